@@ -48,8 +48,9 @@ TEST_F(Lifecycle, ComponentMadeDuringUpdateStartsNextFrame) {
     Recorder* a = Make("a");
     Frames(1);
     Take();
-    a->onUpdate = [this](Recorder& self) {
-        self.onUpdate = nullptr;
+    a->onUpdate = [this, fired = false](Recorder&) mutable {
+        if (fired) return;
+        fired = true;
         Make("b");
     };
     engine->Step(0.001);
@@ -75,8 +76,9 @@ TEST_F(Lifecycle, InstantiateDuringUpdateAwakensParentFirstBeforeReturning) {
     Frames(1);
     Take();
     GameObject* copy = nullptr;
-    driver->onUpdate = [&](Recorder& self) {
-        self.onUpdate = nullptr;
+    driver->onUpdate = [&, fired = false](Recorder&) mutable {
+        if (fired) return;
+        fired = true;
         GameObject* made = engine::Instantiate(original);
         made->SetActive(true);
         Journal().push_back("returned");
@@ -98,8 +100,9 @@ TEST_F(Lifecycle, DestroyDuringUpdateIsDeferredToFrameEnd) {
     Take();
     engine::Handle<Recorder> bHandle(b);
     engine::Handle<GameObject> bObject(b->gameObject());
-    a->onUpdate = [&](Recorder& self) {
-        self.onUpdate = nullptr;
+    a->onUpdate = [&, fired = false](Recorder&) mutable {
+        if (fired) return;
+        fired = true;
         engine::Object::Destroy(bObject.get());
         Journal().push_back(bHandle ? "b still there" : "b gone");
     };
