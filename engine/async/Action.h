@@ -19,7 +19,8 @@ public:
 
     Id Add(Callback callback) {
         if (!callback) return 0;
-        return _listeners.Add(detail::ListenerIdentity::Token(nullptr), {}, false, std::move(callback), false);
+        return _listeners.Add(detail::ListenerIdentity::Token(nullptr), {}, false, std::move(callback),
+                              false);
     }
     template <class T, class C>
     Id Add(T* target, void (C::*method)(Args...)) {

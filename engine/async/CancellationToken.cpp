@@ -25,8 +25,9 @@ int CancellationToken::Register(std::function<void()> callback) const {
 void CancellationToken::Unregister(int id) const {
     if (!_state || id == 0) return;
     auto& callbacks = _state->callbacks;
-    callbacks.erase(std::remove_if(callbacks.begin(), callbacks.end(), [id](const auto& c) { return c.first == id; }),
-                    callbacks.end());
+    callbacks.erase(
+        std::remove_if(callbacks.begin(), callbacks.end(), [id](const auto& c) { return c.first == id; }),
+        callbacks.end());
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/async/TaskState.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -20,8 +21,9 @@ void CancellationTokenSource::Cancel() {
     for (auto& callback : callbacks) {
         try {
             callback.second();
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("a cancellation callback failed: ") + e.what());
+        } catch (...) {
+            Debug::LogError("a cancellation callback failed: " +
+                            detail::DescribeException(std::current_exception()));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/async/TaskState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -27,7 +28,8 @@ void DelayedCalls::Schedule(Component& target, const std::string& method, float 
     Add(target, method, delay, -1.0f);
 }
 
-void DelayedCalls::ScheduleRepeating(Component& target, const std::string& method, float delay, float period) {
+void DelayedCalls::ScheduleRepeating(Component& target, const std::string& method, float delay,
+                                     float period) {
     if (!(period > 0.0f)) {
         Debug::LogError("InvokeRepeating of " + method + " on " + NameOf(target) +
                         ": the period must be above 0, nothing scheduled");
@@ -62,9 +64,8 @@ void DelayedCalls::Cancel(const Component& target, const std::string* method) {
 }
 
 bool DelayedCalls::IsPending(const Component& target, const std::string* method) const {
-    return std::any_of(_calls.begin(), _calls.end(), [&](const Call& call) {
-        return Matches(call, target, method) && call.target.get();
-    });
+    return std::any_of(_calls.begin(), _calls.end(),
+                       [&](const Call& call) { return Matches(call, target, method) && call.target.get(); });
 }
 
 void DelayedCalls::Run() {
@@ -91,13 +92,14 @@ void DelayedCalls::Run() {
         }
         try {
             if (!TypeRegistry::Instance().Invoke(*target, method, {})) {
-                Debug::LogWarning("Invoke: " + NameOf(*target) + " has no registered method '" + method + "'");
+                Debug::LogWarning("Invoke: " + NameOf(*target) + " has no registered method '" + method +
+                                  "'");
                 _calls[i].cancelled = true;
             }
-        } catch (const std::exception& e) {
+        } catch (...) {
             const Component* alive = _calls[i].target.get();
             Debug::LogError("delayed call " + method + (alive ? " on " + NameOf(*alive) : std::string()) +
-                            " failed: " + e.what());
+                            " failed: " + detail::DescribeException(std::current_exception()));
         }
     }
     _calls.erase(std::remove_if(_calls.begin(), _calls.end(), [](const Call& c) { return c.cancelled; }),

@@ -30,10 +30,10 @@ private:
         Handle<Component> target;
         const Component* key = nullptr;
         std::string method;
-        double start = 0.0;      // scaled time the current wait began
-        float interval = 0.0f;   // the current wait: first the delay, then the period
-        float period = -1.0f;    // below 0: once
-        int64_t frame = 0;       // frame it was scheduled or last fired in
+        double start = 0.0;     // scaled time the current wait began
+        float interval = 0.0f;  // the current wait: first the delay, then the period
+        float period = -1.0f;   // below 0: once
+        int64_t frame = 0;      // frame it was scheduled or last fired in
         bool cancelled = false;
     };
 

@@ -5,7 +5,8 @@
 namespace engine {
 
 FrameScheduler::FrameScheduler(Engine& engine) : RoutineScheduler(engine) {
-    engine.AddPhaseHook(FramePhase::PhysicsSegment, [this] { RunPass(static_cast<int>(Segment::PhysicsStep)); });
+    engine.AddPhaseHook(FramePhase::PhysicsSegment,
+                        [this] { RunPass(static_cast<int>(Segment::PhysicsStep)); });
     engine.AddPhaseHook(FramePhase::FrameRoutines, [this] { RunPass(static_cast<int>(Segment::Update)); });
     engine.AddPhaseHook(FramePhase::LateRoutines, [this] { RunPass(static_cast<int>(Segment::LateUpdate)); });
 }
@@ -47,7 +48,8 @@ int FrameScheduler::Kill(const std::string& tag) {
 
 int64_t FrameScheduler::HomeTick(const detail::RoutineState& state) const {
     const Clock& clock = _engine.clock();
-    return state.segment == static_cast<int>(Segment::PhysicsStep) ? clock.fixedStepCount() : clock.frameCount();
+    return state.segment == static_cast<int>(Segment::PhysicsStep) ? clock.fixedStepCount()
+                                                                   : clock.frameCount();
 }
 
 bool FrameScheduler::IsDue(const detail::RoutineState& state, int pass) const {
@@ -60,14 +62,16 @@ void FrameScheduler::ArmSpecial(detail::RoutineState& state, detail::PendingWait
         wait.kind = detail::WaitKind::PhysicsSteps;
         wait.target = _engine.clock().fixedStepCount() + 1;
     } else if (wait.kind == detail::WaitKind::EndOfFrame) {
-        Debug::LogWarning(Describe(state) + " waited for the end of the frame, which only engine routines can; "
-                                            "it waits one frame instead");
+        Debug::LogWarning(Describe(state) +
+                          " waited for the end of the frame, which only engine routines can; "
+                          "it waits one frame instead");
         wait.kind = detail::WaitKind::NextFrame;
     }
 }
 
 std::string FrameScheduler::Describe(const detail::RoutineState& state) const {
-    return state.tag.empty() ? "a second-scheduler routine" : "the second-scheduler routine '" + state.tag + "'";
+    return state.tag.empty() ? "a second-scheduler routine"
+                             : "the second-scheduler routine '" + state.tag + "'";
 }
 
 }  // namespace engine

@@ -25,7 +25,9 @@ public:
     bool AddListener(T* target, void (C::*method)(Args...)) {
         return Add(target, method, false);
     }
-    bool AddListener(const void* token, Callback callback) { return AddToken(token, std::move(callback), false); }
+    bool AddListener(const void* token, Callback callback) {
+        return AddToken(token, std::move(callback), false);
+    }
     // Removed right before its first call.
     template <class T, class C>
     bool AddOnce(T* target, void (C::*method)(Args...)) {
@@ -38,14 +40,18 @@ public:
     void RemoveListener(T* target, void (C::*method)(Args...)) {
         _listeners.Remove(detail::ListenerIdentity::Of(target, method), true);
     }
-    void RemoveListener(const void* token) { _listeners.Remove(detail::ListenerIdentity::Token(token), true); }
+    void RemoveListener(const void* token) {
+        _listeners.Remove(detail::ListenerIdentity::Token(token), true);
+    }
     void RemoveAll() { _listeners.Clear(); }
 
     template <class T, class C>
     bool HasListener(T* target, void (C::*method)(Args...)) const {
         return _listeners.Contains(detail::ListenerIdentity::Of(target, method));
     }
-    bool HasListener(const void* token) const { return _listeners.Contains(detail::ListenerIdentity::Token(token)); }
+    bool HasListener(const void* token) const {
+        return _listeners.Contains(detail::ListenerIdentity::Token(token));
+    }
     int listenerCount() const { return _listeners.count(); }
 
     void Dispatch(Args... args) { _listeners.Dispatch(args...); }
@@ -56,7 +62,8 @@ private:
         if (!target || !method) return false;
         const detail::ListenerIdentity id = detail::ListenerIdentity::Of(target, method);
         if (_listeners.Contains(id)) return false;
-        _listeners.Add(id, List::Watch(target), std::is_base_of_v<Object, T>, List::Bind(target, method), once);
+        _listeners.Add(id, List::Watch(target), std::is_base_of_v<Object, T>, List::Bind(target, method),
+                       once);
         return true;
     }
     bool AddToken(const void* token, Callback callback, bool once) {

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "engine/async/RoutineHandle.h"
@@ -77,6 +79,7 @@ public:
     RoutineTaskAwaiter(RoutineState* state, PendingWait wait, std::shared_ptr<TaskState<T>> task)
         : WaitAwaiter(state, std::move(wait)), _task(std::move(task)) {}
     T await_resume() const {
+        if (!_task) throw std::logic_error("awaited an empty task");
         _task->ThrowIfUnsuccessful();
         if constexpr (!std::is_void_v<T>) return *_task->value;
     }
@@ -118,7 +121,9 @@ struct Routine::promise_type {
 
     detail::WaitAwaiter await_transform(std::nullptr_t) { return Wait(detail::WaitKind::NextFrame); }
     detail::WaitAwaiter await_transform(NextFrame) { return Wait(detail::WaitKind::NextFrame); }
-    detail::WaitAwaiter await_transform(const WaitForSeconds& w) { return Seconds(TimeKind::Scaled, w.seconds); }
+    detail::WaitAwaiter await_transform(const WaitForSeconds& w) {
+        return Seconds(TimeKind::Scaled, w.seconds);
+    }
     detail::WaitAwaiter await_transform(const WaitForUnscaledSeconds& w) {
         return Seconds(TimeKind::Unscaled, w.seconds);
     }
@@ -133,8 +138,12 @@ struct Routine::promise_type {
         wait.count = w.count < 1 ? 1 : w.count;
         return {state, std::move(wait)};
     }
-    detail::WaitAwaiter await_transform(const WaitUntil& w) { return Predicate(detail::WaitKind::Until, w.predicate); }
-    detail::WaitAwaiter await_transform(const WaitWhile& w) { return Predicate(detail::WaitKind::While, w.predicate); }
+    detail::WaitAwaiter await_transform(const WaitUntil& w) {
+        return Predicate(detail::WaitKind::Until, w.predicate);
+    }
+    detail::WaitAwaiter await_transform(const WaitWhile& w) {
+        return Predicate(detail::WaitKind::While, w.predicate);
+    }
     detail::WaitAwaiter await_transform(const RoutineHandle& handle) {
         detail::PendingWait wait;
         wait.kind = detail::WaitKind::Routine;

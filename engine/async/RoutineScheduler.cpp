@@ -38,11 +38,6 @@ RoutineScheduler::~RoutineScheduler() {
     StopEverything();
 }
 
-size_t RoutineScheduler::runningCount() const {
-    return static_cast<size_t>(std::count_if(_routines.begin(), _routines.end(),
-                                             [](const auto& s) { return s->alive(); }));
-}
-
 double RoutineScheduler::Now(TimeKind clock) const {
     const Clock& c = _engine.clock();
     switch (clock) {
@@ -124,7 +119,8 @@ void RoutineScheduler::Step(std::shared_ptr<detail::RoutineState> state) {
     if (state->stack.empty()) {
         const auto frame = Routine::FrameHandle::from_address(state->outer.address());
         if (frame.promise().error)
-            Debug::LogError(Describe(*state) + " failed: " + detail::DescribeException(frame.promise().error));
+            Debug::LogError(Describe(*state) +
+                            " failed: " + detail::DescribeException(frame.promise().error));
         Finish(*state, true);
     } else if (state->stopRequested) {
         Finish(*state, false);
@@ -155,8 +151,8 @@ void RoutineScheduler::RunPass(int pass) {
         try {
             due = IsDue(*s, pass);
         } catch (...) {
-            Debug::LogError(Describe(*s) + " failed in its wait: " +
-                            detail::DescribeException(std::current_exception()));
+            Debug::LogError(Describe(*s) +
+                            " failed in its wait: " + detail::DescribeException(std::current_exception()));
             Stop(*s);
             continue;
         }
@@ -206,8 +202,9 @@ void RoutineScheduler::StopEverything() {
 }
 
 void RoutineScheduler::Compact() {
-    _routines.erase(std::remove_if(_routines.begin(), _routines.end(), [](const auto& s) { return s->finished; }),
-                    _routines.end());
+    _routines.erase(
+        std::remove_if(_routines.begin(), _routines.end(), [](const auto& s) { return s->finished; }),
+        _routines.end());
 }
 
 std::string RoutineScheduler::Describe(const detail::RoutineState& /*state*/) const {

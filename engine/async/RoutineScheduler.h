@@ -23,9 +23,6 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    // Routines started and not yet ended.
-    size_t runningCount() const;
-
     // --- used by the waits of a running routine ---
     bool ReadyAtOnce(const detail::PendingWait& wait) const;
     void Arm(detail::RoutineState& state, detail::PendingWait wait);

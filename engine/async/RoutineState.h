@@ -76,7 +76,8 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     // Routines waiting for this one to end.
     std::vector<std::weak_ptr<RoutineState>> waiters;
 
-    bool alive() const { return !finished && !(linked && !link.get()); }
+    // A stop asked for from inside the step already counts: the routine is on its way out.
+    bool alive() const { return !finished && !stopRequested && !(linked && !link.get()); }
 };
 
 }  // namespace detail

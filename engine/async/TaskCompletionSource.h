@@ -25,15 +25,14 @@ public:
     Task<T> task() const { return Task<T>(_core->state); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         return Finish([value = std::move(value)](detail::TaskState<T>& state) mutable {
             state.value.emplace(std::move(value));
             state.Settle(TaskStatus::Completed);
         });
     }
     template <class U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     bool TrySetResult() {
         return Finish([](detail::TaskState<T>& state) { state.Settle(TaskStatus::Completed); });
     }

@@ -34,7 +34,8 @@ void UntrackTaskFrame(TaskRunner* runner, void* frame) {
 
 }  // namespace detail
 
-TaskRunner::TaskRunner(Engine& engine) : _engine(engine), _gate(std::make_shared<detail::MainThreadGate>(engine)) {
+TaskRunner::TaskRunner(Engine& engine)
+    : _engine(engine), _gate(std::make_shared<detail::MainThreadGate>(engine)) {
     engine.AddPhaseHook(FramePhase::AsyncContinuations, [this] { Pump(); });
     engine.AddComponentRemovalListener([this](Component& component) {
         auto it = _destroyTokens.find(&component);
@@ -113,12 +114,14 @@ void TaskRunner::RunTimers() {
     for (size_t i = 0; i < count; ++i) {
         Timer& timer = _timers[i];
         if (timer.state->done()) continue;  // cancelled
-        if (frame <= timer.frame || static_cast<float>(Now(timer.clock) - timer.start) < timer.seconds) continue;
+        if (frame <= timer.frame || static_cast<float>(Now(timer.clock) - timer.start) < timer.seconds)
+            continue;
         timer.token.Unregister(timer.registration);
         timer.state->Settle(TaskStatus::Completed);
     }
-    _timers.erase(std::remove_if(_timers.begin(), _timers.end(), [](const Timer& t) { return t.state->done(); }),
-                  _timers.end());
+    _timers.erase(
+        std::remove_if(_timers.begin(), _timers.end(), [](const Timer& t) { return t.state->done(); }),
+        _timers.end());
 }
 
 void TaskRunner::Pump() {

@@ -170,7 +170,8 @@ TEST_P(DelayedCallEnd, EndWithTheirComponent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, DelayedCallEnd,
-                         ::testing::Values(EndCase{"component_destroyed", false}, EndCase{"object_destroyed", true}),
+                         ::testing::Values(EndCase{"component_destroyed", false},
+                                           EndCase{"object_destroyed", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DelayedCalls, UnregisteredMethodIsWarnedAboutAndNotScheduled) {

@@ -46,8 +46,9 @@ TEST_F(SecondScheduler, SegmentsRunAtTheirPointOfTheFrame) {
     scheduler().Run(in("physics segment"), Segment::PhysicsStep);
     host->StartCoroutine(engineRoutine());
     Frames(1, 0.02);
-    EXPECT_EQ(seen, (std::vector<std::string>{"FixedUpdate", "physics segment", "physics", "Update",
-                                              "engine routine", "frame segment", "LateUpdate", "late segment"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"FixedUpdate", "physics segment", "physics", "Update",
+                                        "engine routine", "frame segment", "LateUpdate", "late segment"}));
 }
 
 TEST_F(SecondScheduler, FirstStepIsSynchronousAndHandleTellsWhetherItRuns) {

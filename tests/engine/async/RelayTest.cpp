@@ -29,7 +29,9 @@ public:
         // A copy, so the action may replace itself.
         if (std::function<void()> action = during) action();
     }
-    void OnMoney(int amount, bool gained) { Calls().push_back(label + ":" + std::to_string(gained ? amount : -amount)); }
+    void OnMoney(int amount, bool gained) {
+        Calls().push_back(label + ":" + std::to_string(gained ? amount : -amount));
+    }
     void OnOther() { Calls().push_back(label + " other"); }
 };
 
@@ -60,6 +62,17 @@ TEST_F(Relays, DispatchCallsListenersInOrderOfAdditionWithTheirArguments) {
     EXPECT_TRUE(onMoney.AddListener(a, &Listener::OnMoney));
     onMoney.Dispatch(30, false);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"b:-30", "a:-30"}));
+}
+
+TEST_F(Relays, CarriesThreeArguments) {
+    Relay<int, float, const std::string&> onSale;
+    std::string seen;
+    int token = 0;
+    onSale.AddListener(&token, [&](int count, float price, const std::string& item) {
+        seen = std::to_string(count) + " " + item + " at " + std::to_string(static_cast<int>(price * 100));
+    });
+    onSale.Dispatch(2, 1.5f, "ice cream");
+    EXPECT_EQ(seen, "2 ice cream at 150");
 }
 
 TEST_F(Relays, IdentityIsTargetPlusMethodAndDuplicatesAreRefused) {
@@ -111,7 +124,8 @@ void PrintTo(const MidDispatchCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class RelayMidDispatch : public ::testing::TestWithParam<MidDispatchCase>, protected async_test::AsyncFixture {};
+class RelayMidDispatch : public ::testing::TestWithParam<MidDispatchCase>,
+                         protected async_test::AsyncFixture {};
 
 TEST_P(RelayMidDispatch, SnapshotRules) {
     Calls().clear();
@@ -137,40 +151,46 @@ TEST_P(RelayMidDispatch, SnapshotRules) {
     EXPECT_EQ(Calls(), GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RelayMidDispatch,
-    ::testing::Values(
-        MidDispatchCase{"added_waits_for_next_dispatch",
-                        [](Relay<>& r, Listener*, Listener*, Listener* d) { r.AddListener(d, &Listener::OnTick); },
-                        {"a", "b", "c"},
-                        {"a", "b", "c", "d"}},
-        MidDispatchCase{"removed_before_its_turn_is_skipped",
-                        [](Relay<>& r, Listener*, Listener* c, Listener*) { r.RemoveListener(c, &Listener::OnTick); },
-                        {"a", "b"},
-                        {"a", "b"}},
-        MidDispatchCase{"removed_after_its_turn_was_called",
-                        [](Relay<>& r, Listener* a, Listener*, Listener*) { r.RemoveListener(a, &Listener::OnTick); },
-                        {"a", "b", "c"},
-                        {"b", "c"}},
-        MidDispatchCase{"removed_and_added_again_waits",
-                        [](Relay<>& r, Listener*, Listener* c, Listener*) {
-                            r.RemoveListener(c, &Listener::OnTick);
-                            r.AddListener(c, &Listener::OnTick);
-                        },
-                        {"a", "b"},
-                        {"a", "b", "c"}},
-        MidDispatchCase{"remove_all_skips_the_rest",
-                        [](Relay<>& r, Listener*, Listener*, Listener*) { r.RemoveAll(); },
-                        {"a", "b"},
-                        {}},
-        MidDispatchCase{"nested_dispatch_sees_the_same_rules",
-                        [](Relay<>& r, Listener*, Listener*, Listener* d) {
-                            r.AddListener(d, &Listener::OnTick);
-                            r.Dispatch();
-                        },
-                        {"a", "b", "a", "b", "c", "d", "c"},
-                        {"a", "b", "c", "d"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RelayMidDispatch,
+                         ::testing::Values(MidDispatchCase{"added_waits_for_next_dispatch",
+                                                           [](Relay<>& r, Listener*, Listener*, Listener* d) {
+                                                               r.AddListener(d, &Listener::OnTick);
+                                                           },
+                                                           {"a", "b", "c"},
+                                                           {"a", "b", "c", "d"}},
+                                           MidDispatchCase{"removed_before_its_turn_is_skipped",
+                                                           [](Relay<>& r, Listener*, Listener* c, Listener*) {
+                                                               r.RemoveListener(c, &Listener::OnTick);
+                                                           },
+                                                           {"a", "b"},
+                                                           {"a", "b"}},
+                                           MidDispatchCase{"removed_after_its_turn_was_called",
+                                                           [](Relay<>& r, Listener* a, Listener*, Listener*) {
+                                                               r.RemoveListener(a, &Listener::OnTick);
+                                                           },
+                                                           {"a", "b", "c"},
+                                                           {"b", "c"}},
+                                           MidDispatchCase{"removed_and_added_again_waits",
+                                                           [](Relay<>& r, Listener*, Listener* c, Listener*) {
+                                                               r.RemoveListener(c, &Listener::OnTick);
+                                                               r.AddListener(c, &Listener::OnTick);
+                                                           },
+                                                           {"a", "b"},
+                                                           {"a", "b", "c"}},
+                                           MidDispatchCase{"remove_all_skips_the_rest",
+                                                           [](Relay<>& r, Listener*, Listener*, Listener*) {
+                                                               r.RemoveAll();
+                                                           },
+                                                           {"a", "b"},
+                                                           {}},
+                                           MidDispatchCase{"nested_dispatch_sees_the_same_rules",
+                                                           [](Relay<>& r, Listener*, Listener*, Listener* d) {
+                                                               r.AddListener(d, &Listener::OnTick);
+                                                               r.Dispatch();
+                                                           },
+                                                           {"a", "b", "a", "b", "c", "d", "c"},
+                                                           {"a", "b", "c", "d"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Relays, ListenerOfADestroyedObjectIsDroppedNeverCalled) {
     Relay<> onTick;

@@ -56,8 +56,10 @@ TEST_P(RoutineTiming, ResumesOnTheExpectedFrameAt60Fps) {
     int64_t resumedAt = 0;
     const int64_t started = frame();
     if (c.kind == 0) host->StartCoroutine(WaitOnce(engine::WaitForSeconds(c.seconds), resumedAt, *engine));
-    if (c.kind == 1) host->StartCoroutine(WaitOnce(engine::WaitForUnscaledSeconds(c.seconds), resumedAt, *engine));
-    if (c.kind == 2) host->StartCoroutine(WaitOnce(engine::WaitForSecondsRealtime(c.seconds), resumedAt, *engine));
+    if (c.kind == 1)
+        host->StartCoroutine(WaitOnce(engine::WaitForUnscaledSeconds(c.seconds), resumedAt, *engine));
+    if (c.kind == 2)
+        host->StartCoroutine(WaitOnce(engine::WaitForSecondsRealtime(c.seconds), resumedAt, *engine));
     const int stepped = StepUntil([&] { return resumedAt != 0; }, 200);
     EXPECT_EQ(stepped, c.expectedFrames) << c.name;
     if (stepped > 0) {
@@ -65,19 +67,19 @@ TEST_P(RoutineTiming, ResumesOnTheExpectedFrameAt60Fps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waits, RoutineTiming,
-    ::testing::Values(TimedCase{"half_second", 0, 0.5f, 1.0, 30}, TimedCase{"tenth", 0, 0.1f, 1.0, 6},
-                      TimedCase{"one_frame_of_time", 0, 1.0f / 60.0f, 1.0, 1},
-                      TimedCase{"a_bit_over_a_frame", 0, 0.017f, 1.0, 2},
-                      TimedCase{"zero_is_next_frame", 0, 0.0f, 1.0, 1},
-                      TimedCase{"negative_is_next_frame", 0, -1.0f, 1.0, 1},
-                      TimedCase{"scaled_at_half_speed", 0, 0.5f, 0.5, 60},
-                      TimedCase{"scaled_stands_still_at_scale_0", 0, 0.5f, 0.0, -1},
-                      TimedCase{"unscaled_at_half_speed", 1, 0.5f, 0.5, 30},
-                      TimedCase{"unscaled_at_scale_0", 1, 0.5f, 0.0, 30},
-                      TimedCase{"realtime_at_scale_0", 2, 0.5f, 0.0, 30}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Waits, RoutineTiming,
+                         ::testing::Values(TimedCase{"half_second", 0, 0.5f, 1.0, 30},
+                                           TimedCase{"tenth", 0, 0.1f, 1.0, 6},
+                                           TimedCase{"one_frame_of_time", 0, 1.0f / 60.0f, 1.0, 1},
+                                           TimedCase{"a_bit_over_a_frame", 0, 0.017f, 1.0, 2},
+                                           TimedCase{"zero_is_next_frame", 0, 0.0f, 1.0, 1},
+                                           TimedCase{"negative_is_next_frame", 0, -1.0f, 1.0, 1},
+                                           TimedCase{"scaled_at_half_speed", 0, 0.5f, 0.5, 60},
+                                           TimedCase{"scaled_stands_still_at_scale_0", 0, 0.5f, 0.0, -1},
+                                           TimedCase{"unscaled_at_half_speed", 1, 0.5f, 0.5, 30},
+                                           TimedCase{"unscaled_at_scale_0", 1, 0.5f, 0.0, 30},
+                                           TimedCase{"realtime_at_scale_0", 2, 0.5f, 0.0, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Routines, FirstStepRunsSynchronouslyUpToTheFirstWait) {
     int step = 0;
@@ -281,6 +283,19 @@ TEST_F(Routines, UncaughtExceptionEndsTheRoutineAndIsLogged) {
     EXPECT_TRUE(log.Contains("host"));
 }
 
+TEST_F(Routines, ExceptionInTheFirstStepIsLoggedNotThrownToTheStarter) {
+    testing_support::LogCapture log;
+    auto body = []() -> Routine {
+        throw std::runtime_error("broken at once");
+        co_return;
+    };
+    RoutineHandle handle;
+    EXPECT_NO_THROW(handle = host->StartCoroutine(body()));
+    EXPECT_TRUE(handle);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_TRUE(log.Contains("broken at once"));
+}
+
 TEST(RoutineSceneLoad, AwaitsTheLoadOperation) {
     async_test::AsyncFixture f;
     auto& assets = f.assets;
@@ -333,7 +348,7 @@ TEST_F(Routines, StoppedFromInsideItsOwnStepFinishesThatStep) {
     auto body = [&]() -> Routine {
         co_await nullptr;
         host->StopAllCoroutines();  // as a helper it calls might
-        seen.push_back("rest of the step");
+        seen.push_back(self.IsRunning() ? "still running" : "rest of the step");
         co_await engine::WaitUntil([] { return true; });  // even a wait that is already over ends it
         seen.push_back("after the wait");
     };
@@ -430,8 +445,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lifetime, RoutineLifetime,
     ::testing::Values(
         LifetimeCase{"component_disabled", [](Host& h, engine::GameObject&) { h.SetEnabled(false); }, false},
-        LifetimeCase{"object_deactivated", [](Host& h, engine::GameObject&) { h.gameObject()->SetActive(false); },
-                     true},
+        LifetimeCase{"object_deactivated",
+                     [](Host& h, engine::GameObject&) { h.gameObject()->SetActive(false); }, true},
         LifetimeCase{"parent_deactivated", [](Host&, engine::GameObject& p) { p.SetActive(false); }, true},
         LifetimeCase{"component_destroyed", [](Host& h, engine::GameObject&) { engine::Object::Destroy(&h); },
                      true},

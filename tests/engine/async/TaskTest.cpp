@@ -112,7 +112,7 @@ TEST_F(Tasks, ResultFromAWorkerThreadResumesOnTheMainThread) {
     Task<> task = body();
     std::thread worker([&] { EXPECT_TRUE(source.TrySetResult(42)); });
     worker.join();
-    EXPECT_EQ(value, 0);  // nothing ran on the worker
+    EXPECT_EQ(value, 0);                   // nothing ran on the worker
     EXPECT_FALSE(source.TrySetResult(1));  // the first outcome wins
     Frames(1);
     EXPECT_EQ(value, 42);
