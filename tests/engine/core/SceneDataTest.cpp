@@ -184,7 +184,7 @@ TEST_F(SceneData, BadPartsAreReportedWithFileAndPlaceAndTheRestLoads) {
     ASSERT_EQ(roots.size(), 2u);
     auto* e = roots[0]->GetComponent<Everything>();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->count, 0);          // kept its default
+    EXPECT_EQ(e->count, 0);           // kept its default
     EXPECT_FLOAT_EQ(e->ratio, 2.0f);  // the good fields still load
     EXPECT_FALSE(e->other);
     EXPECT_TRUE(log.Contains("test.json: objects[0].components: unknown component type \"NoSuchComponent\""));
@@ -201,7 +201,8 @@ TEST_F(SceneData, CopiesRemapReferencesInsideTheTreeAndKeepOutsideOnes) {
     auto* source = crate->GetComponent<Everything>();
     source->prefab = outside;
 
-    engine::GameObject* copy = engine::Instantiate(crate, engine::Vector3(5, 0, 0), engine::Quaternion::identity());
+    engine::GameObject* copy =
+        engine::Instantiate(crate, engine::Vector3(5, 0, 0), engine::Quaternion::identity());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name(), "Crate(Clone)");
     EXPECT_TRUE(copy->activeInHierarchy());
@@ -211,8 +212,8 @@ TEST_F(SceneData, CopiesRemapReferencesInsideTheTreeAndKeepOutsideOnes) {
     engine::Transform* lid = copy->transform()->Find("Lid");
     ASSERT_NE(lid, nullptr);
     EXPECT_EQ(e->other.get(), lid->gameObject());  // inside: the copy's own child
-    EXPECT_EQ(e->peer.get(), e);                     // a reference to itself stays on itself
-    EXPECT_EQ(e->prefab.get(), outside);             // outside: same object
+    EXPECT_EQ(e->peer.get(), e);                   // a reference to itself stays on itself
+    EXPECT_EQ(e->prefab.get(), outside);           // outside: same object
     EXPECT_TRUE(lid->position() == engine::Vector3(5, 1, 0));
 
     // Runtime-only state is not copied.

@@ -26,7 +26,8 @@ protected:
     }
     void LoadNow(int index) {
         auto op = engine->scenes().LoadSceneAsync(index);
-        for (int i = 0; i < 10 && !op->isDone(); ++i) engine->Step(1.0 / 60.0);
+        for (int i = 0; i < 10 && !op->isDone(); ++i)
+            engine->Step(1.0 / 60.0);
         ASSERT_TRUE(op->isDone());
     }
 };
@@ -60,8 +61,9 @@ TEST_F(SceneLoading, SceneObjectsAwakenInFileOrderBeforeAnyStart) {
     LoadNow(1);
     const auto& j = Recorder::Journal();
     ASSERT_GE(j.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(j.begin(), j.begin() + 6),
-              (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start"}));
+    EXPECT_EQ(
+        std::vector<std::string>(j.begin(), j.begin() + 6),
+        (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start"}));
 }
 
 TEST_F(SceneLoading, SingleLoadReplacesAllButPersistentObjects) {
