@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/DateTime.h"
@@ -10,36 +11,52 @@ namespace engine {
 
 namespace {
 
+// The longest shortest-form double is 24 characters; room for ".0" on top.
+constexpr size_t ShortestBufferSize = 32;
+
+// Writes the text into buffer (ShortestBufferSize bytes) and returns its length.
 template <typename T>
-std::string FormatShortest(T value) {
-    if (!std::isfinite(value)) return "null";
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, result.ptr);
-    bool hasFractionOrExponent = false;
-    for (char& c : text) {
-        if (c == 'e') c = 'E';
-        if (c == '.' || c == 'E') hasFractionOrExponent = true;
+size_t FormatShortest(T value, char* buffer) {
+    if (!std::isfinite(value)) {
+        std::memcpy(buffer, "null", 4);
+        return 4;
     }
-    if (!hasFractionOrExponent) text += ".0";
-    return text;
+    char* end = std::to_chars(buffer, buffer + ShortestBufferSize - 2, value).ptr;
+    bool hasFractionOrExponent = false;
+    for (char* c = buffer; c != end; ++c) {
+        if (*c == 'e') *c = 'E';
+        if (*c == '.' || *c == 'E') hasFractionOrExponent = true;
+    }
+    if (!hasFractionOrExponent) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return static_cast<size_t>(end - buffer);
 }
 
 }  // namespace
 
 std::string JsonWriter::FormatFloat(float value) {
-    return FormatShortest(value);
+    char buffer[ShortestBufferSize];
+    return std::string(buffer, FormatShortest(value, buffer));
 }
+
 std::string JsonWriter::FormatDouble(double value) {
-    return FormatShortest(value);
+    char buffer[ShortestBufferSize];
+    return std::string(buffer, FormatShortest(value, buffer));
 }
 
 void JsonWriter::AppendEscaped(std::string& out, std::string_view value) {
     static constexpr char hex[] = "0123456789abcdef";
     out += '"';
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
+    size_t plainStart = 0;
+    for (size_t i = 0; i < value.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(value[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+        // Copy the run of plain bytes in one go, then the escape.
+        out.append(value.data() + plainStart, i - plainStart);
+        plainStart = i + 1;
+        switch (byte) {
             case '"':
                 out += "\\\"";
                 break;
@@ -62,15 +79,12 @@ void JsonWriter::AppendEscaped(std::string& out, std::string_view value) {
                 out += "\\f";
                 break;
             default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += hex[byte >> 4];
-                    out += hex[byte & 0xF];
-                } else {
-                    out += c;
-                }
+                out += "\\u00";
+                out += hex[byte >> 4];
+                out += hex[byte & 0xF];
         }
     }
+    out.append(value.data() + plainStart, value.size() - plainStart);
     out += '"';
 }
 
@@ -165,12 +179,14 @@ JsonWriter& JsonWriter::Value(int64_t value) {
 }
 
 JsonWriter& JsonWriter::Value(float value) {
-    AppendRaw(FormatFloat(value));
+    char buffer[ShortestBufferSize];
+    AppendRaw(std::string_view(buffer, FormatShortest(value, buffer)));
     return *this;
 }
 
 JsonWriter& JsonWriter::Value(double value) {
-    AppendRaw(FormatDouble(value));
+    char buffer[ShortestBufferSize];
+    AppendRaw(std::string_view(buffer, FormatShortest(value, buffer)));
     return *this;
 }
 
