@@ -12,7 +12,8 @@ struct sqlite3;
 
 namespace engine {
 
-// The game's stored key-value settings: int32, float32 and string values in one SQLite file.
+// The engine's stored player settings (what a phone keeps in its app preferences): int32, float32
+// and string values under text keys, in one SQLite file.
 // Changes live in memory (and are read back from there) until Save() commits all of them in one
 // transaction; the file is in WAL mode with full sync, so a crash or a kill at any moment leaves the
 // last commit intact. Changes not saved when the store is destroyed are dropped, as after a crash:

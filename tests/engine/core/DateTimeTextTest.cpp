@@ -41,21 +41,26 @@ TEST(DateTimeText, IsoTextOfUniversalAndUnspecifiedTimes) {
     }
 }
 
-TEST(DateTimeText, IsoReadsShortFractionsAndOffsets) {
+// Offsets are read into the process zone; this one runs in UTC and puts the zone back after.
+class DateTimeTextInUtc : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(WallClock::SetTimeZone("UTC0")); }
+    void TearDown() override { WallClock::UseSystemTimeZone(); }
+};
+
+TEST_F(DateTimeTextInUtc, IsoReadsShortFractionsAndOffsets) {
     DateTime parsed;
     ASSERT_TRUE(DateTime::TryParseIso("2024-05-06T07:08:09.1Z", parsed));
     EXPECT_EQ(parsed, At(2024, 5, 6, 7, 8, 9, 1'000'000, DateTimeKind::Utc));
     ASSERT_TRUE(DateTime::TryParseIso("2024-05-06T07:08:09.1234567Z", parsed));
     EXPECT_EQ(parsed, At(2024, 5, 6, 7, 8, 9, 1'234'567, DateTimeKind::Utc));
 
-    ASSERT_TRUE(WallClock::SetTimeZone("UTC"));
     ASSERT_TRUE(DateTime::TryParseIso("2024-05-06T07:08:09.25+00:00", parsed));
     EXPECT_EQ(parsed.Kind(), DateTimeKind::Local);
     EXPECT_EQ(parsed, At(2024, 5, 6, 7, 8, 9, 2'500'000, DateTimeKind::Local));
     EXPECT_EQ(parsed.ToIsoString(), "2024-05-06T07:08:09.25+00:00");
     ASSERT_TRUE(DateTime::TryParseIso("2024-01-01T00:30:00+01:00", parsed));
     EXPECT_EQ(parsed, DateTime(2023, 12, 31, 23, 30, 0));
-    WallClock::UseSystemTimeZone();
 }
 
 TEST(DateTimeText, BadIsoTextIsRefusedAndLeavesTheValue) {
