@@ -58,7 +58,7 @@ TEST(Mathf, SmoothDampArrivesWithoutOvershootAndRespectsMaxSpeed) {
 
 TEST(Mathf, SmoothDampWithNoTimeStepChangesNothing) {
     float velocity = 2.0f;
-    EXPECT_EQ(Mathf::SmoothDamp(3.0f, 10.0f, velocity, 0.5f, 0.0f), 3.0f);
+    EXPECT_EQ(Mathf::SmoothDamp(3.0f, 10.0f, velocity, 0.5f, Mathf::Infinity, 0.0f), 3.0f);
     EXPECT_EQ(velocity, 2.0f);
 }
 
