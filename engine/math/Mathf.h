@@ -73,7 +73,8 @@ struct Mathf {
     // the other; a step of 0 or less leaves value and velocity alone.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
-    // Improved Perlin noise sampled on the z = 0 plane, mapped to [0, 1]; integer points give 0.5.
+    // Improved Perlin noise sampled on the z = 0 plane, mapped to [0, 1]; integer points (and non-finite
+    // input) give 0.5.
     static float PerlinNoise(float x, float y);
     static bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
     // Nearest power of two (ties go up); 0 or less gives 0.
