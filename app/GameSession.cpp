@@ -6,6 +6,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/WallClock.h"
+#include "engine/math/Random.h"
 
 namespace {
 constexpr double kFrameDelta = 1.0 / 60.0;
@@ -26,6 +28,12 @@ int GameSession::Run() {
         std::fflush(stdout);
     });
 
+    engine::Random::InitState(static_cast<int>(_options.seed));
+    // The calendar starts at the real date and then moves with the session's own clock, so a run
+    // behaves the same at any speed.
+    engine::WallClock::SetSimulated(engine::DateTime::UtcNow(),
+                                    [&engine] { return engine.clock().realtimeSinceStartup(); });
+
     engine::Debug::Log("park: assets " + engine.assetsRoot() + ", data " + engine.dataDir() + ", seed " +
                        std::to_string(_options.seed));
     if (engine.scenes().sceneCountInBuildSettings() == 0) {
@@ -45,6 +53,7 @@ int GameSession::Run() {
         }
     }
     engine.Quit();
+    engine::WallClock::UseSystem();
     engine::Debug::Log("park: session over after " + std::to_string(engine.clock().frameCount()) + " frames");
     engine::Debug::SetSink({});
     return 0;

@@ -170,6 +170,10 @@ Engine::HookId Engine::AddComponentRemovalListener(std::function<void(Component&
     return id;
 }
 
+void Engine::AddQuitListener(std::function<void()> listener) {
+    _quitListeners.push_back(std::move(listener));
+}
+
 // --- application events ---
 
 void Engine::SendToAll(const std::function<void(Component&)>& call) {
@@ -203,6 +207,9 @@ void Engine::Quit() {
     _quitting = true;
     SendToAll([](Component& c) { c.OnApplicationQuit(); });
     DestroyEverything();
+    const auto listeners = _quitListeners;
+    for (const auto& listener : listeners)
+        listener();
     _quitDone = true;
 }
 

@@ -73,6 +73,8 @@ public:
     // (routines, physics) can drop what belongs to it.
     HookId AddDeactivationListener(std::function<void(GameObject&)> listener);
     HookId AddComponentRemovalListener(std::function<void(Component&)> listener);
+    // Runs after OnApplicationQuit and the tear-down of every object (the settings store commits here).
+    void AddQuitListener(std::function<void()> listener);
 
     template <class S>
     S& Service() {
@@ -156,6 +158,7 @@ private:
     std::array<std::vector<Hook>, static_cast<size_t>(FramePhase::Count)> _hooks;
     std::vector<std::pair<HookId, std::function<void(GameObject&)>>> _deactivationListeners;
     std::vector<std::pair<HookId, std::function<void(Component&)>>> _removalListeners;
+    std::vector<std::function<void()>> _quitListeners;
     HookId _nextHookId = 1;
 
     std::vector<std::unique_ptr<EngineService>> _services;

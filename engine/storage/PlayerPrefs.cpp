@@ -1,5 +1,7 @@
 #include "engine/storage/PlayerPrefs.h"
 
+#include "engine/core/Engine.h"
+#include "engine/storage/SettingsService.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace engine {
@@ -7,6 +9,13 @@ namespace engine {
 namespace {
 
 SettingsStore* currentStore = nullptr;
+
+// The running engine's store is opened on first use, so code that never saves never makes a file.
+SettingsStore* Store() {
+    if (!currentStore)
+        if (Engine* engine = Engine::TryCurrent()) engine->Service<SettingsService>();
+    return currentStore;
+}
 
 }  // namespace
 
@@ -18,43 +27,45 @@ SettingsStore* PlayerPrefs::GetStore() {
 }
 
 int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
-    return currentStore ? currentStore->GetInt(key, defaultValue) : defaultValue;
+    return Store() ? currentStore->GetInt(key, defaultValue) : defaultValue;
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    return currentStore ? currentStore->GetFloat(key, defaultValue) : defaultValue;
+    return Store() ? currentStore->GetFloat(key, defaultValue) : defaultValue;
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    return currentStore ? currentStore->GetString(key, defaultValue) : std::string(defaultValue);
+    return Store() ? currentStore->GetString(key, defaultValue) : std::string(defaultValue);
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
-    if (currentStore) currentStore->SetInt(key, value);
+    if (SettingsStore* store = Store()) store->SetInt(key, value);
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    if (currentStore) currentStore->SetFloat(key, value);
+    if (SettingsStore* store = Store()) store->SetFloat(key, value);
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    if (currentStore) currentStore->SetString(key, value);
+    if (SettingsStore* store = Store()) store->SetString(key, value);
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    return currentStore && currentStore->HasKey(key);
+    SettingsStore* store = Store();
+    return store && store->HasKey(key);
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    if (currentStore) currentStore->DeleteKey(key);
+    if (SettingsStore* store = Store()) store->DeleteKey(key);
 }
 
 void PlayerPrefs::DeleteAll() {
-    if (currentStore) currentStore->DeleteAll();
+    if (SettingsStore* store = Store()) store->DeleteAll();
 }
 
 bool PlayerPrefs::Save() {
-    return currentStore && currentStore->Save();
+    SettingsStore* store = Store();
+    return store && store->Save();
 }
 
 }  // namespace engine

@@ -57,6 +57,8 @@ public:
     engine::Handle<Everything> peer;
     engine::Handle<engine::GameObject> prefab;
     Tuning* tuning = nullptr;
+    engine::AnimationCurve curve;
+    engine::Spline path;
     int calls = 0;
     std::string lastArg;
 
@@ -96,6 +98,8 @@ const engine::TypeRegistration<Everything> everythingType("SceneDataTest.Everyth
         .Field("peer", &Everything::peer)
         .Field("prefab", &Everything::prefab)
         .Field("tuning", &Everything::tuning)
+        .Field("curve", &Everything::curve)
+        .Field("path", &Everything::path)
         .Method("Ping", &Everything::Ping)
         .Method("Say", &Everything::Say);
 });
@@ -127,7 +131,9 @@ TEST_F(SceneData, ReadsEveryFieldKind) {
          "rotation": [0, 0, 0, 1], "tint": "#FF000080", "mask": ["Default", "Water"], "numbers": [3, 1, 2],
          "rewards": [{"amount": 5, "kind": "coin"}, {"amount": 1}], "prices": {"tea": 2, "cake": 4},
          "reward": {"amount": 9}, "other": {"ref": 2}, "otherTransform": {"ref": 2}, "peer": {"ref": 20},
-         "prefab": {"template": "Crate"}, "tuning": "FastTuning"}}]},
+         "prefab": {"template": "Crate"}, "tuning": "FastTuning",
+         "curve": {"keys": [[0, 0, 0, 0], {"time": 1, "value": 2}]},
+         "path": {"knots": [{"position": [0, 0, 0]}, {"position": [0, 0, 10]}]}}}]},
       {"id": 2, "name": "Target", "components": [{"type": "SceneDataTest.Everything", "id": 20, "fields": {"mood": 5}}]}
     ]})");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << (log.lines.empty() ? "" : log.lines[0].second);
@@ -170,6 +176,9 @@ TEST_F(SceneData, ReadsEveryFieldKind) {
     // One shared instance per asset name.
     EXPECT_EQ(engine->assets().Load<Tuning>("FastTuning"), e->tuning);
     EXPECT_EQ(e->tuning->enableCount, 1);
+    EXPECT_FLOAT_EQ(e->curve.Evaluate(0.5f), 1.0f);
+    EXPECT_FLOAT_EQ(e->curve.Evaluate(3.0f), 2.0f);
+    EXPECT_FLOAT_EQ(e->path.GetLength(), 10.0f);
 }
 
 TEST_F(SceneData, BadPartsAreReportedWithFileAndPlaceAndTheRestLoads) {
