@@ -36,6 +36,8 @@ std::string ResolveDataDir(const std::string& given) {
 
 Engine::Engine(EngineOptions options)
     : _assetsRoot(ResolveAssetsRoot(options.assetsRoot)), _dataDir(ResolveDataDir(options.dataDir)) {
+    static uint64_t nextSerial = 1;
+    _serial = nextSerial++;
     _previous = g_current;
     g_current = this;
     _scenes = std::make_unique<SceneManager>(*this);
