@@ -120,6 +120,7 @@ public:
     std::vector<GameObject*> allObjects() const;
 
 private:
+    void ReadProjectLayers();
     void RunPhase(FramePhase phase);
     void RunStarts();
     void RunFixedSteps();
