@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ public:
 
     static Engine& Current();
     static Engine* TryCurrent();
+    // Distinct for every engine made in the process, so per-type statics can tell runs apart.
+    uint64_t serial() const { return _serial; }
 
     // One frame of `unscaledDelta` seconds.
     void Step(double unscaledDelta);
@@ -117,6 +120,7 @@ public:
     std::vector<GameObject*> allObjects() const;
 
 private:
+    void ReadProjectLayers();
     void RunPhase(FramePhase phase);
     void RunStarts();
     void RunFixedSteps();
@@ -171,6 +175,7 @@ private:
     bool _quitting = false;
     bool _quitDone = false;
     Engine* _previous = nullptr;
+    uint64_t _serial = 0;
 };
 
 }  // namespace engine
