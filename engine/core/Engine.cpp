@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 
 #ifndef PARK_DEFAULT_ASSETS
@@ -36,10 +40,34 @@ std::string ResolveDataDir(const std::string& given) {
 
 Engine::Engine(EngineOptions options)
     : _assetsRoot(ResolveAssetsRoot(options.assetsRoot)), _dataDir(ResolveDataDir(options.dataDir)) {
+    static uint64_t nextSerial = 1;
+    _serial = nextSerial++;
     _previous = g_current;
     g_current = this;
     _scenes = std::make_unique<SceneManager>(*this);
     _assets = std::make_unique<AssetStore>(*this, _assetsRoot);
+    ReadProjectLayers();
+}
+
+// The project's layer names: assets/project/layers.json, {"layers": [32 names, "" for unused]}.
+void Engine::ReadProjectLayers() {
+    LayerMask::ResetLayerNames();
+    const std::string path = _assetsRoot + "/project/layers.json";
+    if (!std::filesystem::exists(path)) return;
+    std::optional<nlohmann::json> data = AssetStore::ReadJsonFile(path);
+    if (!data) return;
+    const auto layers = data->find("layers");
+    if (layers == data->end() || !layers->is_array() || layers->size() > 32) {
+        Debug::LogError(path + ": \"layers\" must be a list of at most 32 names");
+        return;
+    }
+    for (size_t i = 0; i < layers->size(); ++i) {
+        if (!(*layers)[i].is_string()) {
+            Debug::LogError(path + ": layer " + std::to_string(i) + " must be a name");
+            continue;
+        }
+        LayerMask::SetLayerName(static_cast<int>(i), (*layers)[i].get<std::string>());
+    }
 }
 
 Engine::~Engine() {
@@ -171,6 +199,10 @@ Engine::HookId Engine::AddComponentRemovalListener(std::function<void(Component&
     return id;
 }
 
+void Engine::AddQuitListener(std::function<void()> listener) {
+    _quitListeners.push_back(std::move(listener));
+}
+
 // --- application events ---
 
 void Engine::SendToAll(const std::function<void(Component&)>& call) {
@@ -204,6 +236,9 @@ void Engine::Quit() {
     _quitting = true;
     SendToAll([](Component& c) { c.OnApplicationQuit(); });
     DestroyEverything();
+    const auto listeners = _quitListeners;
+    for (const auto& listener : listeners)
+        listener();
     _quitDone = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ public:
 
     static Engine& Current();
     static Engine* TryCurrent();
+    // Distinct for every engine made in the process, so per-type statics can tell runs apart.
+    uint64_t serial() const { return _serial; }
 
     // One frame of `unscaledDelta` seconds.
     void Step(double unscaledDelta);
@@ -73,6 +76,8 @@ public:
     // (routines, physics) can drop what belongs to it.
     HookId AddDeactivationListener(std::function<void(GameObject&)> listener);
     HookId AddComponentRemovalListener(std::function<void(Component&)> listener);
+    // Runs after OnApplicationQuit and the tear-down of every object (the settings store commits here).
+    void AddQuitListener(std::function<void()> listener);
 
     template <class S>
     S& Service() {
@@ -115,6 +120,7 @@ public:
     std::vector<GameObject*> allObjects() const;
 
 private:
+    void ReadProjectLayers();
     void RunPhase(FramePhase phase);
     void RunStarts();
     void RunFixedSteps();
@@ -156,6 +162,7 @@ private:
     std::array<std::vector<Hook>, static_cast<size_t>(FramePhase::Count)> _hooks;
     std::vector<std::pair<HookId, std::function<void(GameObject&)>>> _deactivationListeners;
     std::vector<std::pair<HookId, std::function<void(Component&)>>> _removalListeners;
+    std::vector<std::function<void()>> _quitListeners;
     HookId _nextHookId = 1;
 
     std::vector<std::unique_ptr<EngineService>> _services;
@@ -168,6 +175,7 @@ private:
     bool _quitting = false;
     bool _quitDone = false;
     Engine* _previous = nullptr;
+    uint64_t _serial = 0;
 };
 
 }  // namespace engine

@@ -344,3 +344,5 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<ScriptableObject, T>>> 
 };
 
 }  // namespace engine
+
+#include "engine/core/MathFieldCodecs.h"

@@ -5,16 +5,18 @@
 namespace engine {
 
 namespace {
+std::array<std::string, 32> BuiltInNames() {
+    std::array<std::string, 32> n;
+    n[0] = "Default";
+    n[1] = "TransparentFX";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    return n;
+}
+
 std::array<std::string, 32>& Names() {
-    static std::array<std::string, 32> names = [] {
-        std::array<std::string, 32> n;
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
-        return n;
-    }();
+    static std::array<std::string, 32> names = BuiltInNames();
     return names;
 }
 }  // namespace
@@ -44,6 +46,10 @@ int LayerMask::GetMask(const std::vector<std::string>& names) {
 void LayerMask::SetLayerName(int layer, const std::string& name) {
     if (layer < 0 || layer > 31) return;
     Names()[static_cast<size_t>(layer)] = name;
+}
+
+void LayerMask::ResetLayerNames() {
+    Names() = BuiltInNames();
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ struct LayerMask {
     static int GetMask(const std::vector<std::string>& names);
     // The project's layer names; the engine's built-in names are there from the start.
     static void SetLayerName(int layer, const std::string& name);
+    // Back to the engine's built-in names only.
+    static void ResetLayerNames();
 };
 
 }  // namespace engine

@@ -143,4 +143,9 @@ bool TypeRegistry::EnumValue(std::type_index type, const std::string& name, int&
     return false;
 }
 
+const std::vector<std::pair<std::string, int>>* TypeRegistry::EnumNames(std::type_index type) const {
+    auto it = _enumNames.find(type);
+    return it == _enumNames.end() ? nullptr : &it->second;
+}
+
 }  // namespace engine

@@ -78,6 +78,8 @@ public:
     // Enum member names for reading enums by name.
     void AddEnumNames(std::type_index type, std::vector<std::pair<std::string, int>> names);
     bool EnumValue(std::type_index type, const std::string& name, int& value) const;
+    // Member names and numbers in declaration order; null for an enum without registered names.
+    const std::vector<std::pair<std::string, int>>* EnumNames(std::type_index type) const;
 
 private:
     std::vector<std::unique_ptr<TypeInfo>> _types;

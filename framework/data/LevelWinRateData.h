@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class JsonWriter;
+class ReadContext;
+}  // namespace engine
+
+// Per level: how often it was played and whether its first win rate has been reported.
+struct LevelWinRateData {
+    int playCount = 0;
+    bool winRateTracked = false;
+
+    void WriteJson(engine::JsonWriter& w) const;
+    void ReadJson(const nlohmann::ordered_json& j, engine::ReadContext& c);
+    bool operator==(const LevelWinRateData&) const = default;
+};
