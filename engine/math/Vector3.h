@@ -43,17 +43,23 @@ struct Vector3 {
     // Equality is approximate, as the engine's vectors compare.
     bool operator==(const Vector3& o) const { return (*this - o).sqrMagnitude() < 9.99999944e-11f; }
 
-    static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr float Dot(const Vector3& a, const Vector3& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static float Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
         t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
         return a + (b - a) * t;
     }
-    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+        return a + (b - a) * t;
+    }
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta) {
         const Vector3 d = target - current;
         const float dist = d.magnitude();
@@ -87,8 +93,30 @@ struct Vector3 {
         const float sign = (axis.x * c.x + axis.y * c.y + axis.z * c.z) >= 0.0f ? 1.0f : -1.0f;
         return angle * sign;
     }
+    static constexpr Vector3 Reflect(const Vector3& inDirection, const Vector3& inNormal) {
+        return inDirection - inNormal * (2.0f * Dot(inNormal, inDirection));
+    }
+    static constexpr Vector3 Min(const Vector3& a, const Vector3& b) {
+        return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
+    }
+    static constexpr Vector3 Max(const Vector3& a, const Vector3& b) {
+        return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
+    }
+    // Spherical interpolation of direction with the length lerped linearly; t clamped to [0, 1].
+    static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
+    static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
+    // Turns current towards target by at most maxRadiansDelta and changes its length by at most
+    // maxMagnitudeDelta.
+    static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
+                                 float maxMagnitudeDelta);
+    // Critically damped spring; the step's length is clamped to maxSpeed · smoothTime. A deltaTime of 0
+    // or less leaves value and velocity alone.
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
+                              float smoothTime, float maxSpeed, float deltaTime);
 };
 
-inline constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }
+inline constexpr Vector3 operator*(float s, const Vector3& v) {
+    return v * s;
+}
 
 }  // namespace engine

@@ -25,7 +25,8 @@ TEST(Quaternion, RotatesAxesLeftHanded) {
         {{0, 0, 90}, Vector3::right(), Vector3::up()},       // roll
         {{0, 180, 0}, Vector3::right(), Vector3::left()},
     };
-    for (const Case& c : cases) ExpectNear(Quaternion::Euler(c.euler) * c.in, c.out);
+    for (const Case& c : cases)
+        ExpectNear(Quaternion::Euler(c.euler) * c.in, c.out);
 }
 
 TEST(Quaternion, EulerRoundTripsInZeroTo360) {
@@ -56,7 +57,8 @@ TEST(Quaternion, AngleSlerpAndRotateTowards) {
     EXPECT_NEAR(Quaternion::Angle(a, Quaternion::Slerp(a, b, 0.5f)), 45.0f, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(a, Quaternion::RotateTowards(a, b, 30.0f)), 30.0f, 1e-3f);
     EXPECT_TRUE(Quaternion::RotateTowards(a, b, 200.0f) == b);
-    ExpectNear(Quaternion::FromToRotation(Vector3::up(), Vector3::forward()) * Vector3::up(), Vector3::forward());
+    ExpectNear(Quaternion::FromToRotation(Vector3::up(), Vector3::forward()) * Vector3::up(),
+               Vector3::forward());
     ExpectNear(Quaternion::FromToRotation(Vector3::up(), Vector3::down()) * Vector3::up(), Vector3::down());
 }
 
