@@ -44,11 +44,8 @@ float Grad(int hash, float x, float y) {
 
 float Mathf::RoundToDecimals(float value, int decimals) {
     if (!std::isfinite(value)) return value;
-<<<<<<< HEAD
     // A float has at most 39 integer and 45 fraction digits; beyond that the answer no longer changes.
     decimals = std::clamp(decimals, -64, 64);
-=======
->>>>>>> render
     char text[64];
     const auto written = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed);
     std::string digits;
@@ -115,19 +112,12 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
 }
 
 float Mathf::PerlinNoise(float x, float y) {
-<<<<<<< HEAD
     if (!std::isfinite(x) || !std::isfinite(y)) return 0.5f;
     const float fx = std::floor(x);
     const float fy = std::floor(y);
     // The lattice repeats every 256 cells; reducing in float first keeps huge inputs defined.
     const int xi = static_cast<int>(fx - 256.0f * std::floor(fx / 256.0f)) & 255;
     const int yi = static_cast<int>(fy - 256.0f * std::floor(fy / 256.0f)) & 255;
-=======
-    const float fx = std::floor(x);
-    const float fy = std::floor(y);
-    const int xi = static_cast<int>(static_cast<std::int64_t>(fx) & 255);
-    const int yi = static_cast<int>(static_cast<std::int64_t>(fy) & 255);
->>>>>>> render
     x -= fx;
     y -= fy;
     const float u = Fade(x);

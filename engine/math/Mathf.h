@@ -69,23 +69,12 @@ struct Mathf {
         return MoveTowards(current, current + delta, maxDelta);
     }
     // Critically damped spring towards target; velocity is carried by the caller between calls.
-<<<<<<< HEAD
     // maxSpeed and deltaTime are always explicit (Infinity for no limit), so a call can never mistake one for
     // the other; a step of 0 or less leaves value and velocity alone.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
     // Improved Perlin noise sampled on the z = 0 plane, mapped to [0, 1]; integer points (and non-finite
     // input) give 0.5.
-=======
-    // deltaTime comes in explicitly; a step of 0 or less leaves value and velocity alone.
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float deltaTime) {
-        return SmoothDamp(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
-    }
-    // Improved Perlin noise sampled on the z = 0 plane, mapped to [0, 1]; integer points give 0.5.
->>>>>>> render
     static float PerlinNoise(float x, float y);
     static bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
     // Nearest power of two (ties go up); 0 or less gives 0.

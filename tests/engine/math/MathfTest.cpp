@@ -29,11 +29,8 @@ TEST(Mathf, RoundToDecimalsIsHalfEvenOnTheWrittenDecimal) {
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::RoundToDecimals(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
     }
-<<<<<<< HEAD
     EXPECT_EQ(Mathf::RoundToDecimals(123.456f, 1000), 123.456f);
     EXPECT_EQ(Mathf::RoundToDecimals(123.456f, -1000), 0.0f);
-=======
->>>>>>> render
     EXPECT_TRUE(std::isinf(Mathf::RoundToDecimals(Mathf::Infinity, 2)));
     EXPECT_TRUE(std::isnan(Mathf::RoundToDecimals(std::nanf(""), 2)));
 }
@@ -63,11 +60,7 @@ TEST(Mathf, SmoothDampArrivesWithoutOvershootAndRespectsMaxSpeed) {
 
 TEST(Mathf, SmoothDampWithNoTimeStepChangesNothing) {
     float velocity = 2.0f;
-<<<<<<< HEAD
     EXPECT_EQ(Mathf::SmoothDamp(3.0f, 10.0f, velocity, 0.5f, Mathf::Infinity, 0.0f), 3.0f);
-=======
-    EXPECT_EQ(Mathf::SmoothDamp(3.0f, 10.0f, velocity, 0.5f, 0.0f), 3.0f);
->>>>>>> render
     EXPECT_EQ(velocity, 2.0f);
 }
 
@@ -105,15 +98,12 @@ TEST(Mathf, PerlinNoiseIsDeterministicSmoothAndInRange) {
     EXPECT_LT(lo, 0.2f);
     EXPECT_GT(hi, 0.8f);
     EXPECT_FLOAT_EQ(Mathf::PerlinNoise(3.0f, -7.0f), 0.5f);  // lattice points carry no gradient
-<<<<<<< HEAD
     // The lattice repeats every 256 cells, far out too.
     EXPECT_NEAR(Mathf::PerlinNoise(0.3f, 0.6f), Mathf::PerlinNoise(256.3f, -255.4f), 1e-4f);
     const float far = Mathf::PerlinNoise(1e30f, -1e30f);
     EXPECT_GE(far, 0.0f);
     EXPECT_LE(far, 1.0f);
     EXPECT_EQ(Mathf::PerlinNoise(std::nanf(""), 1.0f), 0.5f);
-=======
->>>>>>> render
 }
 
 TEST(Mathf, ClosestPowerOfTwo) {
