@@ -78,7 +78,7 @@ Engine::~Engine() {
         _services.pop_back();
     _assets.reset();
     _scenes.reset();
-    g_current = _previous;
+    if (g_current == this) g_current = _previous;
 }
 
 Engine& Engine::Current() {
