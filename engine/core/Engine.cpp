@@ -118,6 +118,7 @@ void Engine::Step(double unscaledDelta) {
         Component* c = _components[i];
         if (c && c->_started && c->_enableCalled) c->LateUpdate();
     }
+    RunPhase(FramePhase::LateRoutines);
     RunPhase(FramePhase::CameraBrain);
     RunPhase(FramePhase::EndOfFrame);
     ProcessTimedDestroys();

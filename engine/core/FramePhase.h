@@ -18,7 +18,8 @@ enum class FramePhase {
     Tweens,
     Navigation,
     Animation,
-    CameraBrain,  // after LateUpdate
+    LateRoutines,  // second scheduler's late routines, right after LateUpdate
+    CameraBrain,   // after LateUpdate
     EndOfFrame,   // end-of-frame waits
     Audio,        // after deferred destroys
     Count

@@ -25,6 +25,7 @@ bool Clock::FixedStepDue() const {
 
 void Clock::BeginFixedStep() {
     _fixedTime += _fixedDeltaTime;
+    ++_fixedStepCount;
     _inFixedStep = true;
 }
 

@@ -25,6 +25,8 @@ public:
     double maximumDeltaTime() const { return _maximumDeltaTime; }
     double timeScale() const { return _timeScale; }
     int64_t frameCount() const { return _frameCount; }
+    // Fixed steps begun since start-up; routines count physics steps with it.
+    int64_t fixedStepCount() const { return _fixedStepCount; }
     bool inFixedStep() const { return _inFixedStep; }
 
     void SetTimeScale(double scale) { _timeScale = scale < 0.0 ? 0.0 : scale; }
@@ -44,6 +46,7 @@ private:
     double _maximumDeltaTime = 1.0 / 3.0;
     double _timeScale = 1.0;
     int64_t _frameCount = 0;
+    int64_t _fixedStepCount = 0;
     bool _inFixedStep = false;
 };
 

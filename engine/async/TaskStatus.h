@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class TaskStatus { Running, Completed, Faulted, Cancelled };
+
+}  // namespace engine
