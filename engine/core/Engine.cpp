@@ -74,8 +74,17 @@ Engine::~Engine() {
     _quitting = true;
     DestroyEverything();
     // Services go in reverse order of creation; later ones may use earlier ones.
-    while (!_services.empty())
+    while (!_services.empty()) {
+        // Forget the service before it goes, so its destructor cannot reach itself through Service<S>().
+        std::unique_ptr<EngineService> last = std::move(_services.back());
         _services.pop_back();
+        for (auto it = _serviceIndex.begin(); it != _serviceIndex.end(); ++it)
+            if (it->second == _services.size()) {
+                _serviceIndex.erase(it);
+                break;
+            }
+        last.reset();
+    }
     _assets.reset();
     _scenes.reset();
     if (g_current == this) g_current = _previous;
