@@ -92,10 +92,10 @@ void SkeletonGraphic::OnDisable() {
 
 void SkeletonGraphic::AnimationTick(float deltaTime) {
     _dirty = false;
-    if (_animation.empty() || deltaTime <= 0.0f || timeScale <= 0.0f) return;
+    if (_animation.empty() || _completed || deltaTime <= 0.0f || timeScale <= 0.0f) return;
     _trackTime += deltaTime * timeScale;
     const float duration = animationDuration();
-    if (_loop || _completed || _trackTime < duration) return;
+    if (_loop || _trackTime < duration) return;
     // Holds on the last frame; the callback may start the next animation.
     _trackTime = duration;
     _completed = true;
