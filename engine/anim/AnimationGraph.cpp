@@ -118,6 +118,8 @@ void AnimationGraph::Evaluate(float deltaTime) {
         return a.seq < b.seq;
     });
 
+    // Events may remove this graph's object at once: from here on only locals and handles are used.
+    const Handle<GameObject> owner = _owner;
     for (PendingEvent& p : pending) {
         AnimationState* state = p.state.get();
         // Destroyed, restarted or given a new time by an earlier event of this step: the rest is void.
@@ -130,7 +132,7 @@ void AnimationGraph::Evaluate(float deltaTime) {
             p.callback();
         } else {
             const ClipEvent& call = p.clipEvent ? *p.clipEvent : p.call;
-            if (GameObject* target = _owner.get())
+            if (GameObject* target = owner.get())
                 AnimationSystem::SendToObject(*target, call.method, call.argument);
         }
     }

@@ -340,9 +340,10 @@ void Animator::Update(float deltaTime) {
         const AnimationState* s = ExistingGraphState(static_cast<int>(l), _layers[l].current);
         before.emplace_back(_layers[l].current, s ? s->normalizedTime() : 0.0);
     }
+    const Handle<Animator> self(this);
     _graph.Evaluate(step);
-    // Events may have rebound or swapped the controller.
-    if (_bound != controller || before.size() != _layers.size()) return;
+    // Events may have removed this animator, or rebound or swapped its controller.
+    if (!self || _bound != controller || before.size() != _layers.size()) return;
     for (size_t l = 0; l < _layers.size(); ++l) {
         LayerRuntime& runtime = _layers[l];
         if (runtime.next >= 0) {

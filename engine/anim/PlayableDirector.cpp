@@ -102,8 +102,9 @@ bool PlayableDirector::FireSignals(double from, double to, bool fromStart) {
         // The receiver reads the signal's own time.
         _time = s.time;
         const SignalMarker signal = s;
+        const Handle<PlayableDirector> self(this);
         AnimationSystem::SendToObject(*receiver, signal.method, signal.argument);
-        if (_epoch != epoch || _built != asset) return false;
+        if (!self || _epoch != epoch || _built != asset) return false;
     }
     return true;
 }

@@ -99,8 +99,10 @@ void SkeletonGraphic::AnimationTick(float deltaTime) {
     // Holds on the last frame; the callback may start the next animation.
     _trackTime = duration;
     _completed = true;
+    // Copies: the callback may replace itself or remove this graphic.
     const std::string finished = _animation;
-    if (_onComplete) _onComplete(finished);
+    const auto callback = _onComplete;
+    if (callback) callback(finished);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "AnimTestSupport.h"
 #include "engine/anim/AnimationLayer.h"
 #include "engine/anim/AnimationTransition.h"
+#include "engine/anim/AvatarMask.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/MonoBehaviour.h"
@@ -101,6 +102,18 @@ TEST_F(AnimationData, TransitionsAsSceneFieldsSurviveACopy) {
     ASSERT_EQ(holder->faces.size(), 1u);
     EXPECT_TRUE(holder->faces[0].isMixer());
     EXPECT_FLOAT_EQ(holder->faces[0].length(), 1.5f);
+}
+
+TEST_F(AnimationData, AvatarMaskIsAConfigAssetStoredOnItsLayer) {
+    assets.Write("config/FaceMask.json", R"({"type": "AvatarMask", "transforms": ["Head", "Head/Jaw"]})");
+    auto* mask = engine->assets().Load<engine::AvatarMask>("FaceMask");
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->transforms, (std::vector<std::string>{"Head", "Head/Jaw"}));
+    auto* player = Character()->AddComponent<engine::ClipPlayer>();
+    player->Layer(2)->SetMask(mask);
+    EXPECT_EQ(player->Layer(2)->mask(), mask);
+    player->Layer(2)->SetMask(nullptr);
+    EXPECT_EQ(player->Layer(2)->mask(), nullptr);
 }
 
 }  // namespace

@@ -141,5 +141,18 @@ TEST_F(ClipEvents, EventsWithTheSameTimeKeepLayerThenDataOrder) {
     EXPECT_EQ(Take(), (Lines{"HitInt(1)@1", "HitInt(2)@1", "HitInt(3)@1"}));
 }
 
+TEST_F(ClipEvents, EventThatRemovesItsObjectAtOnceEndsTheStepSafely) {
+    auto* clip = Clip("Vanish", 1.0f, false, {{0.2f, "HitInt", 1}, {0.8f, "HitInt", 2}});
+    engine::GameObject* go = Character();
+    ClipPlayer* player = go->AddComponent<ClipPlayer>();
+    AnimationState* state = player->Play(clip);
+    state->AddEvent(0.5f, [go] { engine::Object::DestroyImmediate(go); });
+    engine::Time::SetMaximumDeltaTime(2.0f);
+    engine->Step(1.0);
+    EXPECT_EQ(Take(), (Lines{"HitInt(1)@2"}));
+    engine->Step(1.0);
+    EXPECT_TRUE(Take().empty());
+}
+
 }  // namespace
 }  // namespace anim_test
