@@ -1,0 +1,54 @@
+#include "engine/anim/ClipPlayer.h"
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/TypeRegistration.h"
+
+namespace engine {
+
+namespace {
+const TypeRegistration<ClipPlayer> registration("ClipPlayer", [](auto& t) {
+    t.template Base<Component>();
+    t.Method("Stop", &ClipPlayer::Stop).Method("PauseGraph", &ClipPlayer::PauseGraph);
+    t.Method("UnpauseGraph", &ClipPlayer::UnpauseGraph);
+});
+}  // namespace
+
+AnimationState* ClipPlayer::Play(const AnimationClip* clip, float fadeDuration, FadeMode mode) {
+    return _graph.Layer(0)->Play(clip, fadeDuration, mode);
+}
+
+AnimationState* ClipPlayer::Play(const AnimationTransition& transition) {
+    return _graph.Layer(0)->Play(transition);
+}
+
+AnimationState* ClipPlayer::Play(const AnimationTransition& transition, float fadeDuration, FadeMode mode) {
+    return _graph.Layer(0)->Play(transition, fadeDuration, mode);
+}
+
+void ClipPlayer::Stop() {
+    for (int i = 0; i < _graph.layerCount(); ++i)
+        _graph.Layer(i)->Stop();
+}
+
+void ClipPlayer::Awake() {
+    _graph.SetOwner(gameObject());
+}
+
+void ClipPlayer::OnEnable() {
+    Engine::Current().Service<AnimationSystem>().Add(*this, *this);
+}
+
+void ClipPlayer::OnDisable() {
+    if (Engine* engine = Engine::TryCurrent())
+        if (auto* system = engine->FindService<AnimationSystem>()) system->Remove(*this);
+}
+
+void ClipPlayer::AnimationTick(float deltaTime) {
+    if (!_graph.isPaused()) _graph.Evaluate(deltaTime);
+}
+
+AnimatedPose ClipPlayer::SampleAnimatedPose(const std::vector<Handle<Transform>>& bones) const {
+    return AnimatedPose(bones);
+}
+
+}  // namespace engine
