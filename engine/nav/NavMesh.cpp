@@ -11,11 +11,13 @@ NavMeshWorld& World() {
 }
 }  // namespace
 
-bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) {
+bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance,
+                             int areaMask) {
     return World().SamplePosition(sourcePosition, hit, maxDistance, areaMask);
 }
 
-bool NavMesh::Raycast(const Vector3& sourcePosition, const Vector3& targetPosition, NavMeshHit& hit, int areaMask) {
+bool NavMesh::Raycast(const Vector3& sourcePosition, const Vector3& targetPosition, NavMeshHit& hit,
+                      int areaMask) {
     return World().Raycast(sourcePosition, targetPosition, hit, areaMask);
 }
 

@@ -20,7 +20,8 @@ public:
     static constexpr int AreaCount = 16;
 
     // The nearest mesh point within maxDistance of the source, on an area of the mask.
-    static bool SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask);
+    static bool SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance,
+                               int areaMask);
     // Walks the mesh surface from source toward target; true when an edge stops it (hit.position is there).
     // A source off the mesh counts as blocked at once.
     static bool Raycast(const Vector3& sourcePosition, const Vector3& targetPosition, NavMeshHit& hit,

@@ -122,4 +122,3 @@ void NavMeshAgent::CompleteOffMeshLink() {
 }
 
 }  // namespace engine
-

@@ -26,8 +26,8 @@ public:
     bool autoBraking = true;
     float radius = 0.5f;
     float height = 2.0f;
-    float baseOffset = 0.0f;  // the transform sits this far above the mesh
-    int avoidancePriority = 50;  // 0 most important .. 99 least; less important agents give way more
+    float baseOffset = 0.0f;     // the transform sits this far above the mesh
+    int avoidancePriority = 50;  // 0 most important .. 99 least; less important agents give way
     bool autoTraverseOffMeshLink = true;
     int areaMask = NavMesh::AllAreas;
     bool updatePosition = true;

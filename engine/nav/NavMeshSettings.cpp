@@ -32,7 +32,8 @@ void NavMeshSettings::Validate(const char* source) {
     const NavMeshSettings d;
     Keep(agentRadius, agentRadius > 0.0f, d.agentRadius, source, "agentRadius");
     Keep(agentHeight, agentHeight > 0.0f, d.agentHeight, source, "agentHeight");
-    Keep(agentMaxSlope, agentMaxSlope >= 0.0f && agentMaxSlope < 90.0f, d.agentMaxSlope, source, "agentMaxSlope");
+    Keep(agentMaxSlope, agentMaxSlope >= 0.0f && agentMaxSlope < 90.0f, d.agentMaxSlope, source,
+         "agentMaxSlope");
     Keep(agentStepHeight, agentStepHeight >= 0.0f, d.agentStepHeight, source, "agentStepHeight");
     Keep(cellSize, cellSize >= 0.01f, d.cellSize, source, "cellSize");
     Keep(cellHeight, cellHeight >= 0.01f, d.cellHeight, source, "cellHeight");

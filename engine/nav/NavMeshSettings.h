@@ -17,7 +17,8 @@ public:
     int tileSize = 128;       // cells along a tile side
     int maxAgents = 1024;     // crowd capacity
 
-    // Replaces values that cannot bake (non-positive sizes, slopes outside 0..90) with defaults, reporting each.
+    // Replaces values that cannot bake (non-positive sizes, slopes outside 0..90) with defaults, reporting
+    // each.
     void Validate(const char* source);
 };
 

@@ -57,12 +57,13 @@ void NavMeshSource::CollectTriangles(std::vector<Vector3>& out) const {
         case NavMeshSourceShape::Mesh: {
             const int n = static_cast<int>(vertices.size());
             if (triangles.size() % 3 != 0)
-                Debug::LogWarning(gameObject()->name() + ": NavMeshSource triangles are not in threes; the rest is left out");
+                Debug::LogWarning(gameObject()->name() +
+                                  ": NavMeshSource triangles are not in threes; the rest is left out");
             for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
                 const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
                 if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) {
-                    Debug::LogWarning(gameObject()->name() + ": NavMeshSource triangle " + std::to_string(i / 3) +
-                                      " names a vertex it does not have; left out");
+                    Debug::LogWarning(gameObject()->name() + ": NavMeshSource triangle " +
+                                      std::to_string(i / 3) + " names a vertex it does not have; left out");
                     continue;
                 }
                 emit(vertices[static_cast<size_t>(a)], vertices[static_cast<size_t>(b)],

@@ -123,7 +123,8 @@ void NavMeshWorld::Build() {
             triangles.clear();
             source->CollectTriangles(triangles);
             for (size_t i = 0; i + 2 < triangles.size(); i += 3)
-                input.AddTriangle(triangles[i], triangles[i + 1], triangles[i + 2], nav_detail::RecastAreaOf(area));
+                input.AddTriangle(triangles[i], triangles[i + 1], triangles[i + 2],
+                                  nav_detail::RecastAreaOf(area));
         } else if (auto* volume = dynamic_cast<NavMeshModifierVolume*>(c)) {
             const int area = ValidArea(volume->area, volume->gameObject()->name()) ? volume->area : 0;
             const std::vector<Vector3> corners = volume->WorldCorners();
@@ -153,7 +154,9 @@ void NavMeshWorld::Build() {
                 auto it = costAreas.find(link->costModifier);
                 if (it == costAreas.end() &&
                     NavMesh::AreaCount + static_cast<int>(costAreas.size()) < nav_detail::kDetourAreaCount)
-                    it = costAreas.emplace(link->costModifier, NavMesh::AreaCount + static_cast<int>(costAreas.size()))
+                    it = costAreas
+                             .emplace(link->costModifier,
+                                      NavMesh::AreaCount + static_cast<int>(costAreas.size()))
                              .first;
                 if (it != costAreas.end()) l.detourArea = static_cast<unsigned char>(it->second);
             }
@@ -214,7 +217,8 @@ bool NavMeshWorld::SamplePosition(const Vector3& source, NavMeshHit& hit, float 
     dtQueryFilter filter;
     _state->MakeFilter(areaMask, filter);
     Vector3 nearest;
-    const dtPolyRef ref = _state->FindNearest(source, {maxDistance, maxDistance, maxDistance}, filter, nearest);
+    const dtPolyRef ref =
+        _state->FindNearest(source, {maxDistance, maxDistance, maxDistance}, filter, nearest);
     if (!ref) return false;
     const float distance = Vector3::Distance(source, nearest);
     if (distance > maxDistance) return false;
@@ -241,13 +245,15 @@ bool NavMeshWorld::Raycast(const Vector3& source, const Vector3& target, NavMesh
     Vector3 normal;
     dtPolyRef visited[256];
     int visitedCount = 0;
-    _state->query->raycast(startRef, Ptr(start), Ptr(target), &filter, &t, Ptr(normal), visited, &visitedCount, 256);
+    _state->query->raycast(startRef, Ptr(start), Ptr(target), &filter, &t, Ptr(normal), visited,
+                           &visitedCount, 256);
     const bool blocked = t <= 1.0f;
     Vector3 point = blocked ? Vector3::LerpUnclamped(start, target, t) : target;
     // The ray runs over the surface; give the point the surface's height.
     if (visitedCount > 0) {
         float h = point.y;
-        if (dtStatusSucceed(_state->query->getPolyHeight(visited[visitedCount - 1], Ptr(point), &h))) point.y = h;
+        if (dtStatusSucceed(_state->query->getPolyHeight(visited[visitedCount - 1], Ptr(point), &h)))
+            point.y = h;
         hit.mask = 1 << _state->AreaOf(visited[visitedCount - 1]);
     }
     hit.position = point;
@@ -257,7 +263,8 @@ bool NavMeshWorld::Raycast(const Vector3& source, const Vector3& target, NavMesh
     return blocked;
 }
 
-bool NavMeshWorld::CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) {
+bool NavMeshWorld::CalculatePath(const Vector3& source, const Vector3& target, int areaMask,
+                                 NavMeshPath& path) {
     EnsureBuilt();
     path.ClearCorners();
     if (!_state->ready()) return false;
@@ -269,15 +276,16 @@ bool NavMeshWorld::CalculatePath(const Vector3& source, const Vector3& target, i
     if (!startRef || !endRef) return false;
     std::vector<dtPolyRef> polys(kMaxPathPolys);
     int count = 0;
-    _state->query->findPath(startRef, endRef, Ptr(start), Ptr(end), &filter, polys.data(), &count, kMaxPathPolys);
+    _state->query->findPath(startRef, endRef, Ptr(start), Ptr(end), &filter, polys.data(), &count,
+                            kMaxPathPolys);
     if (count == 0) return false;
     const bool complete = polys[static_cast<size_t>(count - 1)] == endRef;
     if (!complete)
         _state->query->closestPointOnPoly(polys[static_cast<size_t>(count - 1)], Ptr(end), Ptr(end), nullptr);
     std::vector<float> corners(kMaxCorners * 3);
     int cornerCount = 0;
-    _state->query->findStraightPath(Ptr(start), Ptr(end), polys.data(), count, corners.data(), nullptr, nullptr,
-                                    &cornerCount, kMaxCorners);
+    _state->query->findStraightPath(Ptr(start), Ptr(end), polys.data(), count, corners.data(), nullptr,
+                                    nullptr, &cornerCount, kMaxCorners);
     for (int i = 0; i < cornerCount; ++i)
         path.corners.push_back(ToVector(&corners[static_cast<size_t>(i) * 3]));
     path.status = complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
@@ -320,8 +328,8 @@ bool NavMeshWorld::RandomPoint(const Vector3& center, float radius, int areaMask
     for (int i = 0; i < kRandomPointTries; ++i) {
         dtPolyRef ref = 0;
         Vector3 point;
-        if (dtStatusFailed(_state->query->findRandomPointAroundCircle(startRef, Ptr(start), radius, &filter,
-                                                                      &Random::Value01Exclusive, &ref, Ptr(point))))
+        if (dtStatusFailed(_state->query->findRandomPointAroundCircle(
+                startRef, Ptr(start), radius, &filter, &Random::Value01Exclusive, &ref, Ptr(point))))
             return false;
         const float dx = point.x - center.x, dz = point.z - center.z;
         if (dx * dx + dz * dz <= radius * radius) {

@@ -71,20 +71,30 @@ void CrowdSimulation::Detach() {
 void CrowdSimulation::Attach() {
     if (!_state.ready()) return;
     _crowd = dtAllocCrowd();
-    if (!_crowd || !_crowd->init(std::max(_settings.maxAgents, 1), std::max(_settings.agentRadius, 2.0f),
-                                 _state.mesh)) {
+    if (!_crowd ||
+        !_crowd->init(std::max(_settings.maxAgents, 1), std::max(_settings.agentRadius, 2.0f), _state.mesh)) {
         Debug::LogError("navigation: the crowd could not be set up; agents stay off the mesh");
         dtFreeCrowd(_crowd);
         _crowd = nullptr;
         return;
     }
-    dtObstacleAvoidanceParams avoidance;
-    std::memcpy(&avoidance, _crowd->getObstacleAvoidanceParams(0), sizeof(avoidance));
-    avoidance.velBias = 0.5f;
-    avoidance.adaptiveDivs = 7;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
-    _crowd->setObstacleAvoidanceParams(0, &avoidance);
+    // One avoidance set per band of priority: the less important an agent, the more it weighs a coming
+    // collision against keeping its own course, so it is the one that gives way.
+    for (int band = 0; band < DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS; ++band) {
+        dtObstacleAvoidanceParams avoidance;
+        std::memcpy(&avoidance, _crowd->getObstacleAvoidanceParams(0), sizeof(avoidance));
+        const float yielding = 0.5f + static_cast<float>(band) / (DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS - 1);
+        avoidance.velBias = 0.5f;
+        avoidance.weightDesVel = 2.0f;
+        avoidance.weightCurVel = 0.75f;
+        avoidance.weightSide = 0.75f * yielding;
+        avoidance.weightToi = 2.5f * yielding;
+        avoidance.horizTime = 2.5f;
+        avoidance.adaptiveDivs = 7;
+        avoidance.adaptiveRings = 2;
+        avoidance.adaptiveDepth = 2;
+        _crowd->setObstacleAvoidanceParams(band, &avoidance);
+    }
     FilterSlot(NavMesh::AllAreas);
     for (Record& r : _records) {
         NavMeshAgent* agent = r.agent.get();
@@ -156,8 +166,8 @@ bool CrowdSimulation::Place(Record& r, NavMeshAgent& agent, const Vector3& posit
     const dtCrowdAgentParams params = ParamsOf(r, agent);
     const int index = _crowd->addAgent(Ptr(nearest), &params);
     if (index < 0) {
-        Debug::LogWarning("navigation: the crowd is full (" + std::to_string(_settings.maxAgents) + " agents); " +
-                          agent.gameObject()->name() + " stays off the mesh");
+        Debug::LogWarning("navigation: the crowd is full (" + std::to_string(_settings.maxAgents) +
+                          " agents); " + agent.gameObject()->name() + " stays off the mesh");
         return false;
     }
     r.crowdIndex = index;
@@ -191,13 +201,14 @@ dtCrowdAgentParams CrowdSimulation::ParamsOf(const Record& r, const NavMeshAgent
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     const bool moving = r.hasPath && !r.arrived && !r.stopApplied && !r.pathPending;
+    // Arrived or stopped agents keep their path but are given no speed, so they brake and stand.
+    if (r.arrived || r.stopApplied) p.maxSpeed = 0.0f;
     // Standing agents skip steering and avoidance; the others still steer around them.
-    p.updateFlags = moving ? (DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
+    p.updateFlags = moving ? (DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
                               DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO)
                            : 0;
-    const float priority = static_cast<float>(std::clamp(agent.avoidancePriority, 0, 99));
-    p.separationWeight = 0.5f + 2.5f * priority / 99.0f;
-    p.obstacleAvoidanceType = 0;
+    p.obstacleAvoidanceType = static_cast<unsigned char>(std::clamp(agent.avoidancePriority, 0, 99) *
+                                                         DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS / 100);
     p.queryFilterType = static_cast<unsigned char>(r.filterSlot);
     return p;
 }
@@ -222,8 +233,10 @@ bool CrowdSimulation::SetDestination(NavMeshAgent& agent, const Vector3& target)
     r->destinationRef = ref;
     r->arrived = r->atEnd = false;
     // A destination given while crossing a link is walked to once the link is done.
-    if (!r->onLink) r->pathPending = true;
-    else r->hasPath = true;
+    if (!r->onLink)
+        r->pathPending = true;
+    else
+        r->hasPath = true;
     return true;
 }
 
@@ -237,8 +250,8 @@ void CrowdSimulation::ComputePath(Record& r, NavMeshAgent& agent) {
     static thread_local std::vector<dtPolyRef> polys(kMaxPathPolys);
     int count = 0;
     if (startRef)
-        _state.query->findPath(startRef, r.destinationRef, Ptr(start), Ptr(r.destination), filter, polys.data(),
-                               &count, kMaxPathPolys);
+        _state.query->findPath(startRef, r.destinationRef, Ptr(start), Ptr(r.destination), filter,
+                               polys.data(), &count, kMaxPathPolys);
     if (count == 0) {
         ClearPath(r);
         _crowd->resetMoveTarget(r.crowdIndex);
@@ -263,7 +276,7 @@ void CrowdSimulation::ComputePath(Record& r, NavMeshAgent& agent) {
     if (linkAt > 0) {
         r.linkRef = polys[static_cast<size_t>(linkAt)];
         _state.mesh->getOffMeshConnectionPolyEndPoints(polys[static_cast<size_t>(linkAt - 1)], r.linkRef,
-                                                        Ptr(r.linkStart), Ptr(r.linkEnd));
+                                                       Ptr(r.linkStart), Ptr(r.linkEnd));
         r.legTarget = r.linkStart;
         legCount = linkAt;
 
@@ -271,8 +284,8 @@ void CrowdSimulation::ComputePath(Record& r, NavMeshAgent& agent) {
         static thread_local std::vector<unsigned char> flags(kMaxCorners);
         static thread_local std::vector<dtPolyRef> refs(kMaxCorners);
         int cornerCount = 0;
-        _state.query->findStraightPath(Ptr(start), Ptr(end), polys.data(), count, corners.data(), flags.data(),
-                                       refs.data(), &cornerCount, kMaxCorners);
+        _state.query->findStraightPath(Ptr(start), Ptr(end), polys.data(), count, corners.data(),
+                                       flags.data(), refs.data(), &cornerCount, kMaxCorners);
         int from = -1;
         for (int i = 0; i < cornerCount; ++i)
             if ((flags[static_cast<size_t>(i)] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) &&
@@ -282,7 +295,8 @@ void CrowdSimulation::ComputePath(Record& r, NavMeshAgent& agent) {
             }
         if (from >= 0) {
             for (int i = from; i + 1 < cornerCount; ++i)
-                r.beyond += dtVdist(&corners[static_cast<size_t>(i) * 3], &corners[static_cast<size_t>(i + 1) * 3]);
+                r.beyond +=
+                    dtVdist(&corners[static_cast<size_t>(i) * 3], &corners[static_cast<size_t>(i + 1) * 3]);
         } else {
             r.beyond = Vector3::Distance(r.linkStart, r.linkEnd) + Vector3::Distance(r.linkEnd, end);
         }
@@ -303,11 +317,7 @@ void CrowdSimulation::ComputePath(Record& r, NavMeshAgent& agent) {
     r.arrived = r.atEnd = false;
     r.stopApplied = false;
     r.remainingSerial = ~std::uint64_t{0};
-    if (agent.isStopped) {
-        const float zero[3] = {0.0f, 0.0f, 0.0f};
-        _crowd->requestMoveVelocity(r.crowdIndex, zero);
-        r.stopApplied = true;
-    }
+    r.stopApplied = agent.isStopped;
 }
 
 float CrowdSimulation::CorridorLength(const Record& r) const {
@@ -315,8 +325,8 @@ float CrowdSimulation::CorridorLength(const Record& r) const {
     static thread_local std::vector<float> corners(kMaxCorners * 3);
     int cornerCount = 0;
     _state.query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
-                                   ag->corridor.getPathCount(), corners.data(), nullptr, nullptr, &cornerCount,
-                                   kMaxCorners);
+                                   ag->corridor.getPathCount(), corners.data(), nullptr, nullptr,
+                                   &cornerCount, kMaxCorners);
     float length = 0.0f;
     for (int i = 0; i + 1 < cornerCount; ++i)
         length += dtVdist(&corners[static_cast<size_t>(i) * 3], &corners[static_cast<size_t>(i + 1) * 3]);
@@ -364,8 +374,6 @@ void CrowdSimulation::Arrive(Record& r, NavMeshAgent& agent) {
         r.position = ToVector(ag->npos);
         r.velocity = r.desiredVelocity = Vector3::zero();
     }
-    const float zero[3] = {0.0f, 0.0f, 0.0f};
-    _crowd->requestMoveVelocity(r.crowdIndex, zero);
 }
 
 // --- off-mesh links ---
@@ -460,8 +468,8 @@ void CrowdSimulation::SyncToTransform(Record& r, NavMeshAgent& agent, float delt
     const Vector3 flat(r.velocity.x, 0.0f, r.velocity.z);
     if (flat.sqrMagnitude() < 1e-4f) return;
     Transform* t = agent.transform();
-    t->SetRotation(
-        Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(flat), agent.angularSpeed * deltaTime));
+    t->SetRotation(Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(flat),
+                                             agent.angularSpeed * deltaTime));
 }
 
 bool CrowdSimulation::Warp(NavMeshAgent& agent, const Vector3& position) {
@@ -502,14 +510,7 @@ void CrowdSimulation::Step(float deltaTime) {
             r.filterMask = agent->areaMask;
             if (r.hasPath && !r.arrived) r.pathPending = true;
         }
-        if (agent->isStopped && !r.stopApplied && r.hasPath) {
-            const float zero[3] = {0.0f, 0.0f, 0.0f};
-            _crowd->requestMoveVelocity(r.crowdIndex, zero);
-            r.stopApplied = true;
-        } else if (!agent->isStopped && r.stopApplied) {
-            r.stopApplied = false;
-            if (r.hasPath && !r.arrived) r.pathPending = true;
-        }
+        r.stopApplied = agent->isStopped && r.hasPath;
         if (r.pathPending) ComputePath(r, *agent);
 
         dtCrowdAgentParams params = ParamsOf(r, *agent);

@@ -164,10 +164,12 @@ bool Baker::BuildTile(int tx, int ty, TileMeshes& out) {
     if (tris.empty()) return false;
 
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&_ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    if (!solid ||
+        !rcCreateHeightfield(&_ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return false;
-    if (!rcRasterizeTriangles(&_ctx, _in.vertices.data(), static_cast<int>(_in.vertices.size() / 3), tris.data(),
-                              areas.data(), static_cast<int>(areas.size()), *solid, cfg.walkableClimb))
+    if (!rcRasterizeTriangles(&_ctx, _in.vertices.data(), static_cast<int>(_in.vertices.size() / 3),
+                              tris.data(), areas.data(), static_cast<int>(areas.size()), *solid,
+                              cfg.walkableClimb))
         return false;
     rcFilterLowHangingWalkableObstacles(&_ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&_ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -179,8 +181,8 @@ bool Baker::BuildTile(int tx, int ty, TileMeshes& out) {
     solid.reset();
     // Volumes go in before erosion, so agents keep their radius from areas cut out of the mesh.
     for (const BuildInput::Volume& v : _in.volumes)
-        rcMarkConvexPolyArea(&_ctx, v.footprint.data(), static_cast<int>(v.footprint.size() / 3), v.minY, v.maxY,
-                             v.recastArea, *chf);
+        rcMarkConvexPolyArea(&_ctx, v.footprint.data(), static_cast<int>(v.footprint.size() / 3), v.minY,
+                             v.maxY, v.recastArea, *chf);
     if (!rcErodeWalkableArea(&_ctx, cfg.walkableRadius, *chf)) return false;
     if (!rcBuildDistanceField(&_ctx, *chf)) return false;
     if (!rcBuildRegions(&_ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
@@ -192,10 +194,16 @@ bool Baker::BuildTile(int tx, int ty, TileMeshes& out) {
     out.poly.reset(rcAllocPolyMesh());
     if (!out.poly || !rcBuildPolyMesh(&_ctx, *contours, cfg.maxVertsPerPoly, *out.poly)) return false;
     out.detail.reset(rcAllocPolyMeshDetail());
-    if (!out.detail ||
-        !rcBuildPolyMeshDetail(&_ctx, *out.poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *out.detail))
+    if (!out.detail || !rcBuildPolyMeshDetail(&_ctx, *out.poly, *chf, cfg.detailSampleDist,
+                                              cfg.detailSampleMaxError, *out.detail))
         return false;
     if (out.poly->npolys == 0) return false;
+
+    // Voxel tops sit up to a cell above the surface they stand for; centre the error on the surface.
+    out.poly->bmin[1] -= cfg.ch * 0.5f;
+    out.poly->bmax[1] -= cfg.ch * 0.5f;
+    for (int i = 0; i < out.detail->nverts; ++i)
+        out.detail->verts[i * 3 + 1] -= cfg.ch * 0.5f;
 
     // Recast ids back to game areas; the flags carry the area's mask bit.
     for (int i = 0; i < out.poly->npolys; ++i) {
@@ -233,8 +241,8 @@ bool Baker::AddTile(const TileMeshes& tile, bool withLinks) {
     if (withLinks) {
         for (const BuildInput::Link& link : _in.links) {
             if (!link.usable) continue;
-            linkVerts.insert(linkVerts.end(), {link.start.x, link.start.y, link.start.z, link.end.x, link.end.y,
-                                               link.end.z});
+            linkVerts.insert(linkVerts.end(),
+                             {link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z});
             linkRadii.push_back(_settings.agentRadius);
             linkFlags.push_back(link.flags);
             linkAreas.push_back(link.detourArea);
@@ -275,7 +283,8 @@ bool Baker::AddTile(const TileMeshes& tile, bool withLinks) {
 // expects them.
 void Baker::SnapLinks() {
     if (_in.links.empty()) return;
-    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
+    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(),
+                                                                     dtFreeNavMeshQuery);
     if (!query || dtStatusFailed(query->init(_mesh, 512))) return;
     const float reach = _settings.agentRadius * 2.0f + 0.5f;
     const float extents[3] = {reach, std::max(_settings.agentHeight * 0.75f, 1.0f), reach};
@@ -294,7 +303,8 @@ void Baker::SnapLinks() {
             *end = {nearest[0], nearest[1], nearest[2]};
         }
         if (!link.usable) {
-            Debug::LogWarning("off-mesh link " + link.name + ": an end lies off the navigation mesh; link left out");
+            Debug::LogWarning("off-mesh link " + link.name +
+                              ": an end lies off the navigation mesh; link left out");
             continue;
         }
         const int sx = static_cast<int>(std::floor((link.start.x - _bmin[0]) / _tileWorld));
@@ -303,7 +313,8 @@ void Baker::SnapLinks() {
         const int ez = static_cast<int>(std::floor((link.end.z - _bmin[2]) / _tileWorld));
         if (std::abs(sx - ex) > 1 || std::abs(sz - ez) > 1) {
             link.usable = false;
-            Debug::LogWarning("off-mesh link " + link.name + ": longer than a navigation tile; link left out");
+            Debug::LogWarning("off-mesh link " + link.name +
+                              ": longer than a navigation tile; link left out");
         }
     }
 }

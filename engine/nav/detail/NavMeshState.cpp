@@ -28,8 +28,8 @@ void NavMeshState::MakeFilter(int areaMask, dtQueryFilter& filter) const {
         filter.setAreaCost(i, areaCost[i] > 0.0f ? areaCost[i] : 1.0f);
 }
 
-dtPolyRef NavMeshState::FindNearest(const Vector3& point, const Vector3& halfExtents, const dtQueryFilter& filter,
-                                    Vector3& nearest) const {
+dtPolyRef NavMeshState::FindNearest(const Vector3& point, const Vector3& halfExtents,
+                                    const dtQueryFilter& filter, Vector3& nearest) const {
     if (!ready()) return 0;
     dtPolyRef ref = 0;
     if (dtStatusFailed(query->findNearestPoly(Ptr(point), Ptr(halfExtents), &filter, &ref, Ptr(nearest))))
