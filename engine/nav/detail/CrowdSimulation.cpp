@@ -517,12 +517,15 @@ void CrowdSimulation::Step(float deltaTime) {
         // The crowd slows down toward the end of a stretch; past a link start, or without auto-braking,
         // the agent should keep its speed, so the slow-down is paid back.
         const dtCrowdAgent* ag = _crowd->getAgent(r.crowdIndex);
-        if (r.hasPath && !r.arrived && (r.linkRef || !agent->autoBraking) && ag->ncorners > 0 &&
+        if (r.hasPath && !r.arrived && ag->ncorners > 0 &&
             (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
-            const float slowDown = params.radius * 2.0f;
             const float d = dtVdist2D(ag->npos, &ag->cornerVerts[(ag->ncorners - 1) * 3]);
-            if (d < slowDown)
+            const float slowDown = params.radius * 2.0f;
+            if ((r.linkRef || !agent->autoBraking) && d < slowDown)
                 params.maxSpeed *= std::min(slowDown / std::max(d, 1e-4f), kMaxBrakeCompensation);
+            // Avoidance keeps a radius off the mesh edge, where link starts and many destinations lie; the
+            // last steps go straight (agents still push each other apart).
+            if (d < params.radius * 2.25f) params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
         }
         _crowd->updateAgentParameters(r.crowdIndex, &params);
     }
