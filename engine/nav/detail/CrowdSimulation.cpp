@@ -229,6 +229,21 @@ bool CrowdSimulation::SetDestination(NavMeshAgent& agent, const Vector3& target)
     Vector3 nearest;
     const dtPolyRef ref = _state.FindNearest(target, kPointSearchExtents, *FilterOf(*r), nearest);
     if (!ref) return false;
+    // Re-aimed within the polygon it already walks to (a followed target, re-set every tick): move the
+    // path's end instead of finding the path again, so nothing is pending and arrival can be seen.
+    if (r->hasPath && !r->pathPending && !r->onLink && r->crowdIndex >= 0 && !r->linkRef &&
+        ref == r->destinationRef) {
+        if (Vector3::Distance(nearest, r->destination) <= kArrivalTolerance * 0.5f) return true;
+        dtCrowdAgent* ag = _crowd->getEditableAgent(r->crowdIndex);
+        if (ag->corridor.moveTargetPosition(Ptr(nearest), _state.query, FilterOf(*r))) {
+            r->destination = nearest;
+            r->pathEnd = r->legTarget = ToVector(ag->corridor.getTarget());
+            dtVcopy(ag->targetPos, ag->corridor.getTarget());
+            r->arrived = r->atEnd = false;
+            r->remainingSerial = ~std::uint64_t{0};
+            return true;
+        }
+    }
     r->destination = nearest;
     r->destinationRef = ref;
     r->arrived = r->atEnd = false;

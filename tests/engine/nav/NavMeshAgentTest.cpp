@@ -257,3 +257,48 @@ TEST_F(NavMeshAgentTest, AgentStandingInTheWayIsWalkedAround) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::Vector3;
+using nav_test::NavScene;
+
+class FollowTest : public NavScene {};
+
+TEST_F(FollowTest, ReAimingEveryFrameAtATargetNearbyKeepsNothingPendingAndArrives) {
+    MakeScene();
+    auto* agent = Agent({-8, 0, -3});
+    engine->Step(0.0);
+    Vector3 target(-4, 0, -3);
+    ASSERT_TRUE(agent->SetDestination(target));
+    engine->Step(1.0 / 60.0);
+    // The target drifts a little each frame, as a followed object would; the agent is told every frame.
+    bool everPending = false;
+    for (int i = 0; i < 60; ++i) {
+        target.z += 0.01f;
+        ASSERT_TRUE(agent->SetDestination(target));
+        everPending = everPending || agent->pathPending();
+        engine->Step(1.0 / 60.0);
+    }
+    EXPECT_FALSE(everPending);
+    ASSERT_TRUE(RunUntil([&] {
+        agent->SetDestination(target);
+        return Arrived(*agent);
+    }));
+    EXPECT_LT(Flat(agent->transform()->position(), target), 0.06f);
+}
+
+TEST_F(FollowTest, FollowingItsOwnSpotArrivesOnTheNextTick) {
+    MakeScene();
+    auto* agent = Agent({-5, 0, 3});
+    engine->Step(0.0);
+    ASSERT_TRUE(agent->SetDestination(agent->transform()->position()));
+    engine->Step(1.0 / 60.0);
+    for (int tick = 0; tick < 3; ++tick) {
+        ASSERT_TRUE(agent->SetDestination(agent->transform()->position()));
+        EXPECT_TRUE(Arrived(*agent));
+        engine->Step(1.0 / 60.0);
+    }
+}
+
+}  // namespace
