@@ -71,17 +71,10 @@ namespace codec {
 template <class T>
 struct AnimationAssetCodec {
     static void Read(const nlohmann::json& j, const T*& v, ReadContext& c) {
-        if (j.is_null()) {
-            v = nullptr;
-            return;
-        }
         std::string name;
-        if (j.is_string())
-            name = j.get<std::string>();
-        else if (j.is_object() && j.contains("asset") && j["asset"].is_string())
-            name = j["asset"].get<std::string>();
-        else {
-            c.Warn("expected the name of animation data");
+        if (!codec::ReadAssetName(j, name, c, "the name of animation data")) return;
+        if (name.empty()) {
+            v = nullptr;
             return;
         }
         Engine* engine = Engine::TryCurrent();

@@ -10,17 +10,10 @@ AudioClip::AudioClip(std::string name, float length) : _length(length) {
 }
 
 void FieldCodec<AudioClip*>::Read(const nlohmann::json& j, AudioClip*& v, ReadContext& c) {
-    if (j.is_null()) {
-        v = nullptr;
-        return;
-    }
     std::string name;
-    if (j.is_string())
-        name = j.get<std::string>();
-    else if (j.is_object() && j.contains("asset") && j["asset"].is_string())
-        name = j["asset"].get<std::string>();
-    else {
-        c.Warn("expected an audio clip name");
+    if (!codec::ReadAssetName(j, name, c, "an audio clip name")) return;
+    if (name.empty()) {
+        v = nullptr;
         return;
     }
     v = Engine::Current().Service<AudioClipLibrary>().Find(name);

@@ -47,6 +47,23 @@ inline bool ReadFloats(const nlohmann::json& j, float* out, size_t count, ReadCo
     return true;
 }
 
+// An asset named in data as "Name" or {"asset": "Name"}. False (and a warning naming `what`) when the
+// value names nothing readable; true with an empty name for null.
+inline bool ReadAssetName(const nlohmann::json& j, std::string& name, ReadContext& context, const char* what) {
+    name.clear();
+    if (j.is_null()) return true;
+    if (j.is_string()) {
+        name = j.get<std::string>();
+        return true;
+    }
+    if (j.is_object() && j.contains("asset") && j["asset"].is_string()) {
+        name = j["asset"].get<std::string>();
+        return true;
+    }
+    context.Warn(std::string("expected ") + what);
+    return false;
+}
+
 // The object a reference names, viewed as T (a game object, a component, or a capability interface).
 template <class T>
 T* AsReferenced(Object* object) {
@@ -320,17 +337,10 @@ struct FieldCodec<Handle<T>> {
 template <class T>
 struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<ScriptableObject, T>>> {
     static void Read(const nlohmann::json& j, T*& v, ReadContext& c) {
-        if (j.is_null()) {
-            v = nullptr;
-            return;
-        }
         std::string name;
-        if (j.is_string())
-            name = j.get<std::string>();
-        else if (j.is_object() && j.contains("asset") && j["asset"].is_string())
-            name = j["asset"].get<std::string>();
-        else {
-            c.Warn("expected an asset name");
+        if (!codec::ReadAssetName(j, name, c, "an asset name")) return;
+        if (name.empty()) {
+            v = nullptr;
             return;
         }
         AssetStore* store = c.assets();
