@@ -104,7 +104,8 @@ int AnimationCurve::IndexOfTime(float time) const {
 int AnimationCurve::AddKey(const Keyframe& key) {
     if (IndexOfTime(key.time) >= 0) return -1;
     const auto at = std::upper_bound(_keys.begin(), _keys.end(), key, EarlierKey);
-    return static_cast<int>(_keys.insert(at, key) - _keys.begin());
+    const auto inserted = _keys.insert(at, key);
+    return static_cast<int>(inserted - _keys.begin());
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
@@ -114,7 +115,8 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
     if (clash >= 0 && clash != index) moved.time = _keys[index].time;
     _keys.erase(_keys.begin() + index);
     const auto at = std::upper_bound(_keys.begin(), _keys.end(), moved, EarlierKey);
-    return static_cast<int>(_keys.insert(at, moved) - _keys.begin());
+    const auto inserted = _keys.insert(at, moved);
+    return static_cast<int>(inserted - _keys.begin());
 }
 
 bool AnimationCurve::RemoveKey(int index) {

@@ -237,7 +237,10 @@ std::string_view Trimmed(std::string_view text) {
 // power of ten of the leading significant digit (used to tell overflow from underflow).
 bool ScanFloat(std::string_view text, std::string_view& body, long& order) {
     text = Trimmed(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return false;
+    }
     body = text;
     std::size_t i = 0;
     if (i < text.size() && text[i] == '-') ++i;
