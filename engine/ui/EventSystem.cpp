@@ -102,12 +102,16 @@ void EventSystem::Process() {
     // Pointers meet the layout as the last frame left it.
     for (Canvas* canvas : _engine.Service<UIRegistry>().canvases()) {
         canvas->Sync();
-        if (canvas->isRootCanvas() && canvas->gameObject()->activeInHierarchy())
-            if (RectTransform* rt = canvas->rectTransform())
-                LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+        if (!canvas->isRootCanvas() || !canvas->gameObject()->activeInHierarchy()) continue;
+        RectTransform* rt = canvas->rectTransform();
+        if (!rt) continue;
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+        // Transforms read directly (world positions of markers, knobs) follow the layout too.
+        for (const RectTransform* r : canvas->GetComponentsInChildren<RectTransform>())
+            r->Reconcile();
     }
     InputSystem& input = _engine.Service<InputSystem>();
-    if (const Mouse* mouse = input.mouse()) {
+    if (const Mouse* mouse = input.mouse(); mouse && mouse->placed()) {
         const ButtonControl& b = mouse->leftButton();
         ProcessPointer(kMousePointer, mouse->position(), b.wasPressedThisFrame(), b.wasReleasedThisFrame(),
                        b.isPressed(), false);

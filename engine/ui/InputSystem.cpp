@@ -193,12 +193,14 @@ void InputSystem::Apply(const InputEvent& e) {
             }
             _mouse._delta += e.value - _mouse._position;
             _mouse._position = e.value;
+            _mouse._placed = true;
             _mouse._leftButton.Press();
             return;
         case Kind::PointerMove: {
             const Vector2 p = ClampToScreen(e.value);
             _mouse._delta += p - _mouse._position;
             _mouse._position = p;
+            _mouse._placed = true;
             return;
         }
         case Kind::PointerUp:
