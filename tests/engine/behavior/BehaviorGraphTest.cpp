@@ -53,25 +53,25 @@ public:
     engine::BlackboardVariable<float> speed;
     engine::BlackboardVariable<std::string> target;
     NodeStatus OnUpdate() override {
-        Journal().push_back("speed " + std::to_string(static_cast<int>(speed.Value())) + " target " + target.Value() +
-                            " dt " + std::to_string(static_cast<int>(deltaTime() * 1000)));
+        Journal().push_back("speed " + std::to_string(static_cast<int>(speed.Value())) + " target " +
+                            target.Value() + " dt " + std::to_string(static_cast<int>(deltaTime() * 1000)));
         return NodeStatus::Running;
     }
 };
 
-const engine::NodeRegistration<StepAction> stepRegistration("TestStep", "Step", "[Npc] takes a step", "Action/Test",
-                                                            [](auto& n) {
+const engine::NodeRegistration<StepAction> stepRegistration("TestStep", "Step", "[Npc] takes a step",
+                                                            "Action/Test", [](auto& n) {
                                                                 n.Field("label", &StepAction::label)
                                                                     .Field("runFor", &StepAction::runFor)
                                                                     .Field("succeed", &StepAction::succeed);
                                                             });
-const engine::NodeRegistration<FlagCondition> flagRegistration("TestFlag", "Flag", "Is [Flag] set", "Conditions/Test",
-                                                               [](auto& n) { n.Input("Flag", &FlagCondition::flag); });
-const engine::NodeRegistration<ReadAction> readRegistration("TestRead", "Read", "[Npc] reads", "Action/Test",
-                                                            [](auto& n) {
-                                                                n.Input("Speed", &ReadAction::speed)
-                                                                    .Input("Target", &ReadAction::target);
-                                                            });
+const engine::NodeRegistration<FlagCondition> flagRegistration("TestFlag", "Flag", "Is [Flag] set",
+                                                               "Conditions/Test", [](auto& n) {
+                                                                   n.Input("Flag", &FlagCondition::flag);
+                                                               });
+const engine::NodeRegistration<ReadAction> readRegistration(
+    "TestRead", "Read", "[Npc] reads", "Action/Test",
+    [](auto& n) { n.Input("Speed", &ReadAction::speed).Input("Target", &ReadAction::target); });
 
 class Graph : public ::testing::Test, protected testing_support::EngineFixture {
 protected:
@@ -92,8 +92,8 @@ protected:
         return out;
     }
     static std::string Step(const std::string& label, int runFor, bool succeed = true) {
-        return R"({"type": "TestStep", "fields": {"label": ")" + label + R"(", "runFor": )" + std::to_string(runFor) +
-               R"(, "succeed": )" + (succeed ? "true" : "false") + "}}";
+        return R"({"type": "TestStep", "fields": {"label": ")" + label + R"(", "runFor": )" +
+               std::to_string(runFor) + R"(, "succeed": )" + (succeed ? "true" : "false") + "}}";
     }
     engine::BehaviorGraphAgent* agent = nullptr;
 };
@@ -101,8 +101,8 @@ protected:
 using Lines = std::vector<std::string>;
 
 TEST_F(Graph, SequenceRunsChildrenInOrderAndPassesFinishedOnesAtOnce) {
-    Use(R"({"repeat": false, "root": {"type": "Sequence", "children": [)" + Step("a", 0) + "," + Step("b", 1) + "," +
-        Step("c", 0) + "]}}");
+    Use(R"({"repeat": false, "root": {"type": "Sequence", "children": [)" + Step("a", 0) + "," +
+        Step("b", 1) + "," + Step("c", 0) + "]}}");
     EXPECT_EQ(Tick(), (Lines{"a.start", "a.end", "b.start"}));
     EXPECT_EQ(Tick(), (Lines{"b.update", "b.end", "c.start", "c.end"}));
     EXPECT_FALSE(agent->isRunning());
@@ -113,8 +113,8 @@ TEST_F(Graph, SequenceRunsChildrenInOrderAndPassesFinishedOnesAtOnce) {
 TEST_F(Graph, SequenceStopsAtAFailureAndSelectorAtASuccess) {
     Use(R"({"repeat": false, "root": {"type": "Selector", "children": [
         {"type": "Sequence", "children": [)" +
-        Step("a", 0) + "," + Step("b", 0, false) + "," + Step("never", 0) + "]}," + Step("c", 0) + "," + Step("never2", 0) +
-        "]}}");
+        Step("a", 0) + "," + Step("b", 0, false) + "," + Step("never", 0) + "]}," + Step("c", 0) + "," +
+        Step("never2", 0) + "]}}");
     EXPECT_EQ(Tick(), (Lines{"a.start", "a.end", "b.start", "b.end", "c.start", "c.end"}));
     EXPECT_EQ(agent->root()->status(), NodeStatus::Success);
 }
@@ -200,7 +200,8 @@ TEST_F(Graph, DisabledAgentDoesNotTick) {
 }
 
 TEST_F(Graph, RestartEndsTheRunningNodesAndBeginsAtTheRoot) {
-    Use(R"({"root": {"type": "Sequence", "children": [)" + Step("first", 0) + "," + Step("second", -1) + "]}}");
+    Use(R"({"root": {"type": "Sequence", "children": [)" + Step("first", 0) + "," + Step("second", -1) +
+        "]}}");
     Tick();
     EXPECT_EQ(Tick(), (Lines{"second.update"}));
     agent->Restart();
@@ -243,11 +244,13 @@ TEST_F(Graph, FaultyGraphsAreReportedWithThePlace) {
         {R"({"nodes": []})", "a graph needs a \"root\" node"},
         {R"({"root": {"type": "PrioritySelector", "branches": [{"conditions": [{"type": "TestStep"}], "node": {"type": "TestStep"}}]}})",
          "root.branches[0].conditions[0]: a branch guard must be a condition node"},
-        {R"({"root": {"type": "TestRead", "inputs": {"Colour": "Red"}}})", "node TestRead has no input \"Colour\""},
+        {R"({"root": {"type": "TestRead", "inputs": {"Colour": "Red"}}})",
+         "node TestRead has no input \"Colour\""},
         {R"({"root": {"type": "Repeat"}})", "Repeat needs a \"node\""}};
     for (const Case& c : cases) {
         testing_support::LogCapture log;
-        EXPECT_EQ(engine::BehaviorGraph::FromJson(nlohmann::json::parse(c.json), "graphs/bad.json"), nullptr) << c.json;
+        EXPECT_EQ(engine::BehaviorGraph::FromJson(nlohmann::json::parse(c.json), "graphs/bad.json"), nullptr)
+            << c.json;
         EXPECT_TRUE(log.Contains(c.message)) << c.message;
     }
 }

@@ -80,8 +80,8 @@ TEST_F(SceneEvents, MalformedCallInDataIsReportedWithItsPlace) {
     engine::ReadContext context;
     context.file = "scenes/park.json";
     testing_support::LogCapture log;
-    engine::FieldCodec<engine::SceneEvent<>>::Read(nlohmann::json::parse(R"([{"argument": 1}, {"method": "Toggle"}])"),
-                                                    event, context);
+    engine::FieldCodec<engine::SceneEvent<>>::Read(
+        nlohmann::json::parse(R"([{"argument": 1}, {"method": "Toggle"}])"), event, context);
     EXPECT_TRUE(log.Contains("scenes/park.json: calls[0]: a call needs a \"method\""));
     ASSERT_EQ(event.persistentCalls().size(), 1u);
     EXPECT_EQ(event.persistentCalls()[0].method, "Toggle");

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScaleFactor,
                                            ScaleCase{Match::Shrink, 0.0f, 16.0f / 9.0f}));
 
 TEST(ScaleFactorEdges, ZeroReferenceKeepsPixelSize) {
-    EXPECT_EQ(CanvasScaler::ScaleWithScreenSize({1080, 1920}, {0, 600}, Match::MatchWidthOrHeight, 0.5f), 1.0f);
+    EXPECT_EQ(CanvasScaler::ScaleWithScreenSize({1080, 1920}, {0, 600}, Match::MatchWidthOrHeight, 0.5f),
+              1.0f);
 }
 
 class CanvasLayout : public ui_test::UIFixture {};

@@ -1,6 +1,6 @@
+#include "UITestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "UITestSupport.h"
 
 using engine::GameObject;
 using engine::Image;
@@ -15,7 +15,8 @@ protected:
         UIFixture::SetUp();
         canvas = MakeCanvas("Root");
     }
-    PointerLog* Logged(const std::string& name, engine::Component* parent, float x, float y, float w, float h) {
+    PointerLog* Logged(const std::string& name, engine::Component* parent, float x, float y, float w,
+                       float h) {
         return MakeElement(name, parent, x, y, w, h)->gameObject()->AddComponent<PointerLog>();
     }
     int clicks = 0;
@@ -68,7 +69,8 @@ TEST_F(PointerEvents, ClickNeedsTheReleaseOverThePressedObject) {
     input().ReleasePointer();
     engine->Step(1.0 / 60.0);
     // A drags what it pressed; the up goes to A, and no one gets a click.
-    EXPECT_EQ(TakeLog(), (Lines{"A.enter", "A.down", "A.exit", "B.enter", "A.beginDrag", "A.drag", "A.up", "A.endDrag"}));
+    EXPECT_EQ(TakeLog(), (Lines{"A.enter", "A.down", "A.exit", "B.enter", "A.beginDrag", "A.drag", "A.up",
+                                "A.endDrag"}));
 }
 
 TEST_F(PointerEvents, DisabledCanvasGroupBlocksPresses) {

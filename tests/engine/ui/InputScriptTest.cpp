@@ -38,20 +38,22 @@ TEST_F(Script, MalformedLineIsNamedAndReadingStopsThere) {
         std::string badLine;
         std::string message;
     };
-    const Case cases[] = {{"{\"time\": 1, \"action\": ", "not valid JSON"},
-                          {"{\"action\": \"touchUp\"}", "give either \"time\" or \"frame\""},
-                          {"{\"time\": 1, \"frame\": 2, \"action\": \"touchUp\"}", "give either"},
-                          {"{\"time\": -1, \"action\": \"touchUp\"}", "time must be"},
-                          {"{\"frame\": 0, \"action\": \"touchUp\"}", "frame must be"},
-                          {"{\"time\": 1, \"action\": \"jump\"}", "unknown action \"jump\""},
-                          {"{\"time\": 1, \"action\": \"touchDown\", \"args\": {\"x\": 1}}", "needs numbers x and y"},
-                          {"{\"time\": 1, \"action\": \"pad\", \"args\": {\"x\": 1, \"y\": 1}}", "needs a text \"name\""},
-                          {"{\"time\": 1, \"action\": \"touchUp\", \"args\": {\"id\": \"one\"}}", "id must be"}};
+    const Case cases[] = {
+        {"{\"time\": 1, \"action\": ", "not valid JSON"},
+        {"{\"action\": \"touchUp\"}", "give either \"time\" or \"frame\""},
+        {"{\"time\": 1, \"frame\": 2, \"action\": \"touchUp\"}", "give either"},
+        {"{\"time\": -1, \"action\": \"touchUp\"}", "time must be"},
+        {"{\"frame\": 0, \"action\": \"touchUp\"}", "frame must be"},
+        {"{\"time\": 1, \"action\": \"jump\"}", "unknown action \"jump\""},
+        {"{\"time\": 1, \"action\": \"touchDown\", \"args\": {\"x\": 1}}", "needs numbers x and y"},
+        {"{\"time\": 1, \"action\": \"pad\", \"args\": {\"x\": 1, \"y\": 1}}", "needs a text \"name\""},
+        {"{\"time\": 1, \"action\": \"touchUp\", \"args\": {\"id\": \"one\"}}", "id must be"}};
     for (const Case& c : cases) {
         std::vector<InputScript::Entry> entries;
         std::string error;
-        const std::string text = "{\"time\": 0, \"action\": \"touchDown\", \"args\": {\"x\": 1, \"y\": 1}}\n" + c.badLine +
-                                 "\n{\"time\": 3, \"action\": \"touchUp\"}\n";
+        const std::string text =
+            "{\"time\": 0, \"action\": \"touchDown\", \"args\": {\"x\": 1, \"y\": 1}}\n" + c.badLine +
+            "\n{\"time\": 3, \"action\": \"touchUp\"}\n";
         EXPECT_FALSE(InputScript::Parse(text, "play.jsonl", entries, error)) << c.badLine;
         EXPECT_EQ(error.rfind("play.jsonl:2: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
@@ -60,19 +62,20 @@ TEST_F(Script, MalformedLineIsNamedAndReadingStopsThere) {
 }
 
 TEST_F(Script, PlayedScriptPressesLikeAFinger) {
-    const std::string path = assets.Write("play.jsonl",
-                                          "{\"time\": 0.1, \"action\": \"touchDown\", \"args\": {\"x\": 50, \"y\": 50}}\n"
-                                          "{\"time\": 0.2, \"action\": \"touchUp\"}\n"
-                                          "oops\n"
-                                          "{\"time\": 0.3, \"action\": \"touchDown\", \"args\": {\"x\": 50, \"y\": 50}}\n");
+    const std::string path =
+        assets.Write("play.jsonl",
+                     "{\"time\": 0.1, \"action\": \"touchDown\", \"args\": {\"x\": 50, \"y\": 50}}\n"
+                     "{\"time\": 0.2, \"action\": \"touchUp\"}\n"
+                     "oops\n"
+                     "{\"time\": 0.3, \"action\": \"touchDown\", \"args\": {\"x\": 50, \"y\": 50}}\n");
     engine::Canvas* canvas = MakeCanvas("Root");
     MakeElement("RootButton", canvas, 0, 0, 100, 100)->gameObject()->AddComponent<ui_test::PointerLog>();
     testing_support::LogCapture log;
     EXPECT_FALSE(InputScript::Play(path, input()));
     EXPECT_TRUE(log.Contains("play.jsonl:3: not valid JSON; the script stops there"));
     engine->Run(0.5, 0.05);
-    EXPECT_EQ(TakeLog(), (ui_test::Lines{"RootButton.enter", "RootButton.down", "RootButton.up", "RootButton.click",
-                                         "RootButton.exit"}));
+    EXPECT_EQ(TakeLog(), (ui_test::Lines{"RootButton.enter", "RootButton.down", "RootButton.up",
+                                         "RootButton.click", "RootButton.exit"}));
 }
 
 TEST_F(Script, MissingFileIsReported) {

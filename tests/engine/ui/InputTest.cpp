@@ -1,7 +1,7 @@
+#include "UITestSupport.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/TouchPad.h"
 #include "engine/ui/VirtualJoystick.h"
-#include "UITestSupport.h"
 
 using engine::InputAction;
 using engine::Vector2;
@@ -95,7 +95,8 @@ TEST_F(Input, ButtonActionPerformsOncePerPressWhileEnabled) {
 }
 
 TEST_F(Input, ValueActionReadsTheStrongestBinding) {
-    InputAction& move = input().AddAction("Move", InputAction::Type::Value, {"<Gamepad>/leftStick", "<Keyboard>/wasd"});
+    InputAction& move =
+        input().AddAction("Move", InputAction::Type::Value, {"<Gamepad>/leftStick", "<Keyboard>/wasd"});
     input().SetStick("<Keyboard>/wasd", {0, 0.3f});
     input().SetStick("<Gamepad>/leftStick", {0.8f, 0});
     engine->Step(1.0 / 60.0);
@@ -106,7 +107,9 @@ TEST_F(Input, ValueActionReadsTheStrongestBinding) {
 
 TEST_F(Input, OnScreenButtonPressesTheActionBoundToItsPath) {
     engine::Canvas* canvas = MakeCanvas("Hud");
-    auto* button = MakeElement("JumpButton", canvas, 0, 0, 100, 100)->gameObject()->AddComponent<engine::OnScreenButton>();
+    auto* button = MakeElement("JumpButton", canvas, 0, 0, 100, 100)
+                       ->gameObject()
+                       ->AddComponent<engine::OnScreenButton>();
     button->controlPath = "<Gamepad>/buttonSouth";
     InputAction& jump = input().AddAction("Jump", InputAction::Type::Button, {"<Gamepad>/buttonSouth"});
     int performed = 0;
@@ -125,7 +128,9 @@ protected:
     void SetUp() override {
         UIFixture::SetUp();
         engine::Canvas* canvas = MakeCanvas("Hud");
-        stick = MakeElement("Stick", canvas, 100, 100, 300, 300)->gameObject()->AddComponent<engine::VirtualJoystick>();
+        stick = MakeElement("Stick", canvas, 100, 100, 300, 300)
+                    ->gameObject()
+                    ->AddComponent<engine::VirtualJoystick>();
         stick->movementRange = 100;
         move = &input().AddAction("Move", InputAction::Type::Value, {"<Gamepad>/leftStick"});
     }
@@ -138,9 +143,9 @@ TEST_F(Joystick, DragGivesTheOffsetOverTheRadius) {
         Vector2 to;
         Vector2 expected;
     };
-    const Case cases[] = {{{300, 250}, {0.5f, 0}},     // half the radius to the right
-                          {{250, 175}, {0, -0.75f}},   // three quarters down
-                          {{250, 650}, {0, 1}}};       // beyond the radius: length 1
+    const Case cases[] = {{{300, 250}, {0.5f, 0}},    // half the radius to the right
+                          {{250, 175}, {0, -0.75f}},  // three quarters down
+                          {{250, 650}, {0, 1}}};      // beyond the radius: length 1
     for (const Case& c : cases) {
         input().TouchDown(0, {250, 250});  // the stick's centre
         engine->Step(1.0 / 60.0);
@@ -170,7 +175,8 @@ TEST_F(Joystick, SwitchingOffMidDragLetsGo) {
 
 TEST_F(Input, TouchPadGivesPerFrameDeltasByName) {
     engine::Canvas* canvas = MakeCanvas("Hud");
-    auto* pad = MakeElement("Look", canvas, 500, 0, 580, 1920)->gameObject()->AddComponent<engine::TouchPad>();
+    auto* pad =
+        MakeElement("Look", canvas, 500, 0, 580, 1920)->gameObject()->AddComponent<engine::TouchPad>();
     pad->padName = "Rotate";
     input().TouchDown(1, {600, 500});
     engine->Step(1.0 / 60.0);

@@ -1,3 +1,4 @@
+#include "UITestSupport.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "UITestSupport.h"
 
 using engine::RectTransform;
 using engine::Vector2;
@@ -28,7 +28,9 @@ protected:
 };
 
 TEST_F(Layout, HorizontalGroupPlacesChildrenWithPaddingAndSpacing) {
-    auto* row = MakeElement("Row", canvas, 0, 0, 500, 100)->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    auto* row = MakeElement("Row", canvas, 0, 0, 500, 100)
+                    ->gameObject()
+                    ->AddComponent<engine::HorizontalLayoutGroup>();
     row->padding = {10, 10, 5, 5};
     row->spacing = 20;
     row->childControlWidth = row->childControlHeight = false;
@@ -43,7 +45,9 @@ TEST_F(Layout, HorizontalGroupPlacesChildrenWithPaddingAndSpacing) {
 }
 
 TEST_F(Layout, VerticalGroupSharesSurplusByFlexibleSize) {
-    auto* column = MakeElement("Column", canvas, 0, 0, 100, 400)->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    auto* column = MakeElement("Column", canvas, 0, 0, 100, 400)
+                       ->gameObject()
+                       ->AddComponent<engine::VerticalLayoutGroup>();
     column->childForceExpandHeight = false;
     RectTransform* fixed = Child(column, "Fixed", 10, 10);
     auto* fixedSize = fixed->gameObject()->AddComponent<engine::LayoutElement>();
@@ -57,7 +61,9 @@ TEST_F(Layout, VerticalGroupSharesSurplusByFlexibleSize) {
 }
 
 TEST_F(Layout, IgnoredAndInactiveChildrenTakeNoPlace) {
-    auto* row = MakeElement("Row", canvas, 0, 0, 500, 100)->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    auto* row = MakeElement("Row", canvas, 0, 0, 500, 100)
+                    ->gameObject()
+                    ->AddComponent<engine::HorizontalLayoutGroup>();
     row->childControlWidth = row->childForceExpandWidth = false;
     Child(row, "Hidden", 100, 10)->gameObject()->SetActive(false);
     Child(row, "Free", 100, 10)->gameObject()->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
@@ -67,7 +73,8 @@ TEST_F(Layout, IgnoredAndInactiveChildrenTakeNoPlace) {
 }
 
 TEST_F(Layout, GridFillsRowsOfFixedColumns) {
-    auto* grid = MakeElement("Grid", canvas, 0, 0, 400, 400)->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    auto* grid =
+        MakeElement("Grid", canvas, 0, 0, 400, 400)->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {100, 50};
     grid->spacing = {10, 10};
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
@@ -97,7 +104,8 @@ TEST_F(Layout, FitterSizesALabelToItsTextAndTheFrameKeepsItSo) {
 }
 
 TEST_F(Layout, ScrollRectNormalisedPositionMovesTheContent) {
-    auto* scroll = MakeElement("Scroll", canvas, 0, 0, 200, 200)->gameObject()->AddComponent<engine::ScrollRect>();
+    auto* scroll =
+        MakeElement("Scroll", canvas, 0, 0, 200, 200)->gameObject()->AddComponent<engine::ScrollRect>();
     RectTransform* content = Child(scroll, "Content", 200, 1000);
     scroll->content = content;
     // Content's lower edge sits at the view's: scrolled to the bottom end.
@@ -110,7 +118,8 @@ TEST_F(Layout, ScrollRectNormalisedPositionMovesTheContent) {
 }
 
 TEST_F(Layout, DraggingAScrollViewStopsAtItsEnds) {
-    auto* scroll = MakeElement("Scroll", canvas, 0, 0, 200, 200)->gameObject()->AddComponent<engine::ScrollRect>();
+    auto* scroll =
+        MakeElement("Scroll", canvas, 0, 0, 200, 200)->gameObject()->AddComponent<engine::ScrollRect>();
     RectTransform* content = Child(scroll, "Content", 200, 1000);
     scroll->content = content;
     scroll->SetVerticalNormalizedPosition(1.0f);

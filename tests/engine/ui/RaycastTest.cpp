@@ -1,6 +1,6 @@
+#include "UITestSupport.h"
 #include "engine/core/LayerMask.h"
 #include "engine/ui/CanvasGroup.h"
-#include "UITestSupport.h"
 
 using engine::GameObject;
 using engine::Image;

@@ -1,10 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "UITestSupport.h"
 #include "engine/core/SceneSerializer.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "UITestSupport.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "engine/ui/Text.h"
 #include "UITestSupport.h"
+#include "engine/ui/Text.h"
 
 using engine::Text;
 using engine::Vector2;
@@ -49,7 +49,8 @@ TEST_F(Label, WrappingBreaksAtSpacesAndInsideLongWords) {
 }
 
 TEST_F(Label, LinkHitTestFindsTheLinkUnderThePoint) {
-    label->text = "Read <link=\"https://www.example.com/terms\">terms</link> and <link='privacy'>privacy</link>";
+    label->text =
+        "Read <link=\"https://www.example.com/terms\">terms</link> and <link='privacy'>privacy</link>";
     ASSERT_EQ(label->linkInfo().size(), 2u);
     EXPECT_EQ(label->linkInfo()[0].linkText, "terms");
     EXPECT_EQ(label->parsedText(), "Read terms and privacy");
@@ -59,7 +60,7 @@ TEST_F(Label, LinkHitTestFindsTheLinkUnderThePoint) {
         Vector2 at;
         int link;
     };
-    const Case cases[] = {{{55, 90}, 0}, {{99, 80}, 0}, {{20, 90}, -1}, {{120, 90}, -1},
+    const Case cases[] = {{{55, 90}, 0}, {{99, 80}, 0},  {{20, 90}, -1}, {{120, 90}, -1},
                           {{5, 60}, 1},  {{75, 60}, -1}, {{55, 40}, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(label->FindIntersectingLink(c.at), c.link) << c.at.x << "," << c.at.y;

@@ -68,8 +68,8 @@ protected:
 
     // A rectangle anchored at its parent's lower-left corner: `x, y` is its lower-left corner in the
     // parent's units, `w, h` its size.
-    static engine::RectTransform* Place(engine::GameObject* go, engine::Transform* parent, float x, float y, float w,
-                                        float h) {
+    static engine::RectTransform* Place(engine::GameObject* go, engine::Transform* parent, float x, float y,
+                                        float w, float h) {
         go->transform()->SetParent(parent, false);
         auto* rt = go->GetComponent<engine::RectTransform>();
         if (!rt) rt = go->AddComponent<engine::RectTransform>();

@@ -1,10 +1,10 @@
+#include "UITestSupport.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "UITestSupport.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ TEST_F(Widgets, SliderClampsRoundsAndReportsOnlyChanges) {
         float set;
         float expected;
     };
-    const Case cases[] = {{0, 1, false, 0.25f, 0.25f}, {0, 1, false, 2.0f, 1.0f},  {0, 1, false, -1.0f, 0.0f},
-                          {0, 10, true, 3.4f, 3.0f},   {0, 10, true, 3.6f, 4.0f},  {0, 10, true, 2.5f, 2.0f},
+    const Case cases[] = {{0, 1, false, 0.25f, 0.25f}, {0, 1, false, 2.0f, 1.0f}, {0, 1, false, -1.0f, 0.0f},
+                          {0, 10, true, 3.4f, 3.0f},   {0, 10, true, 3.6f, 4.0f}, {0, 10, true, 2.5f, 2.0f},
                           {5, 5, false, 9.0f, 5.0f},   {2, 8, true, 100.0f, 8.0f}};
     for (const Case& c : cases) {
         auto* slider = MakeElement<engine::Slider>("Slider", canvas, 0, 0, 200, 20);
@@ -55,7 +55,8 @@ TEST_F(Widgets, NarrowingTheRangePullsTheValueInAndTellsSo) {
 }
 
 TEST_F(Widgets, SliderFollowsThePointerAlongItsLength) {
-    auto* slider = MakeElement("Volume", canvas, 100, 100, 200, 40)->gameObject()->AddComponent<engine::Slider>();
+    auto* slider =
+        MakeElement("Volume", canvas, 100, 100, 200, 40)->gameObject()->AddComponent<engine::Slider>();
     slider->SetMaxValue(10);
     slider->SetWholeNumbers(true);
     input().TouchDown(0, {150, 120});
@@ -105,16 +106,20 @@ TEST_F(Widgets, EventTriggerEntriesCanBeRebound) {
     auto* image = MakeElement("Claw", canvas, 0, 0, 100, 100);
     auto* trigger = image->gameObject()->AddComponent<engine::EventTrigger>();
     std::vector<std::string> seen;
-    trigger->AddListener(engine::EventTriggerType::PointerDown, [&](engine::PointerEventData*) { seen.push_back("down"); });
-    trigger->AddListener(engine::EventTriggerType::PointerUp, [&](engine::PointerEventData*) { seen.push_back("up"); });
-    trigger->AddListener(engine::EventTriggerType::PointerExit, [&](engine::PointerEventData*) { seen.push_back("exit"); });
+    trigger->AddListener(engine::EventTriggerType::PointerDown,
+                         [&](engine::PointerEventData*) { seen.push_back("down"); });
+    trigger->AddListener(engine::EventTriggerType::PointerUp,
+                         [&](engine::PointerEventData*) { seen.push_back("up"); });
+    trigger->AddListener(engine::EventTriggerType::PointerExit,
+                         [&](engine::PointerEventData*) { seen.push_back("exit"); });
     input().TouchDown(0, {50, 50});
     engine->Step(1.0 / 60.0);
     input().TouchUp(0);
     engine->Step(1.0 / 60.0);
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "exit"}));
     trigger->RemoveEntries(engine::EventTriggerType::PointerDown);
-    trigger->AddListener(engine::EventTriggerType::PointerDown, [&](engine::PointerEventData*) { seen.push_back("down2"); });
+    trigger->AddListener(engine::EventTriggerType::PointerDown,
+                         [&](engine::PointerEventData*) { seen.push_back("down2"); });
     seen.clear();
     input().TouchDown(0, {50, 50});
     engine->Step(1.0 / 60.0);
