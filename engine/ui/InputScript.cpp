@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-struct ActionSpec {
+struct ActionForm {
     const char* name;
     InputEvent::Kind kind;
     bool position;     // needs x and y
@@ -19,7 +19,7 @@ struct ActionSpec {
     const char* text;  // the string argument it needs, if any
 };
 
-const ActionSpec kActions[] = {
+const ActionForm kActions[] = {
     {"pointerDown", InputEvent::Kind::PointerDown, true, false, nullptr},
     {"pointerMove", InputEvent::Kind::PointerMove, true, false, nullptr},
     {"pointerUp", InputEvent::Kind::PointerUp, false, false, nullptr},
@@ -51,31 +51,31 @@ bool ParseLine(const nlohmann::json& j, InputScript::Entry& entry, std::string& 
     }
     if (!j.contains("action") || !j["action"].is_string()) return problem = "an \"action\" is needed", false;
     const std::string action = j["action"].get<std::string>();
-    const ActionSpec* spec = nullptr;
-    for (const ActionSpec& s : kActions)
-        if (action == s.name) spec = &s;
-    if (!spec) return problem = "unknown action \"" + action + "\"", false;
+    const ActionForm* form = nullptr;
+    for (const ActionForm& s : kActions)
+        if (action == s.name) form = &s;
+    if (!form) return problem = "unknown action \"" + action + "\"", false;
     static const nlohmann::json noArgs = nlohmann::json::object();
     const nlohmann::json& args = j.contains("args") ? j["args"] : noArgs;
     if (!args.is_object()) return problem = "args must be an object", false;
     entry.event = InputEvent{};
-    entry.event.kind = spec->kind;
-    entry.event.hasPosition = spec->position;
-    if (spec->position || (spec->kind == InputEvent::Kind::PointerUp && args.contains("x"))) {
+    entry.event.kind = form->kind;
+    entry.event.hasPosition = form->position;
+    if (form->position || (form->kind == InputEvent::Kind::PointerUp && args.contains("x"))) {
         if (!args.contains("x") || !args.contains("y") || !args["x"].is_number() || !args["y"].is_number())
             return problem = action + " needs numbers x and y", false;
         entry.event.value = {args["x"].get<float>(), args["y"].get<float>()};
         entry.event.hasPosition = true;
     }
-    if (spec->id) {
+    if (form->id) {
         if (args.contains("id") && !args["id"].is_number_integer())
             return problem = "id must be a whole number", false;
         entry.event.id = args.contains("id") ? args["id"].get<int>() : 0;
     }
-    if (spec->text) {
-        if (!args.contains(spec->text) || !args[spec->text].is_string())
-            return problem = action + " needs a text \"" + spec->text + "\"", false;
-        entry.event.name = args[spec->text].get<std::string>();
+    if (form->text) {
+        if (!args.contains(form->text) || !args[form->text].is_string())
+            return problem = action + " needs a text \"" + form->text + "\"", false;
+        entry.event.name = args[form->text].get<std::string>();
     }
     return true;
 }
