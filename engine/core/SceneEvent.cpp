@@ -1,5 +1,7 @@
 #include "engine/core/SceneEvent.h"
 
+#include "engine/core/MethodArgCodec.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -55,26 +57,6 @@ namespace codec {
 
 namespace {
 
-MethodArg ReadArgument(const nlohmann::json& j, ReadContext& c) {
-    if (j.is_null()) return {};
-    if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<int>();
-    if (j.is_number()) return j.get<float>();
-    if (j.is_string()) return j.get<std::string>();
-    if (j.is_object()) return Handle<Object>(c.ResolveReference(j));
-    c.Warn("expected true/false, a number, a text, a reference or null");
-    return {};
-}
-
-nlohmann::json WriteArgument(const MethodArg& a, WriteContext& c) {
-    if (auto* b = std::get_if<bool>(&a)) return *b;
-    if (auto* i = std::get_if<int>(&a)) return *i;
-    if (auto* f = std::get_if<float>(&a)) return *f;
-    if (auto* s = std::get_if<std::string>(&a)) return *s;
-    if (auto* h = std::get_if<Handle<Object>>(&a)) return h->get() ? c.ReferenceTo(h->get()) : nullptr;
-    return nullptr;
-}
-
 }  // namespace
 
 void ReadPersistentCalls(const nlohmann::json& j, SceneEventBase& event, ReadContext& c) {
@@ -106,7 +88,7 @@ void ReadPersistentCalls(const nlohmann::json& j, SceneEventBase& event, ReadCon
         }
         if (entry.contains("argument")) {
             PathScope argumentScope(c, "argument");
-            call.argument = ReadArgument(entry["argument"], c);
+            FieldCodec<MethodArg>::Read(entry["argument"], call.argument, c);
         }
         if (entry.contains("dynamic"))
             call.dynamic = entry["dynamic"].is_boolean() && entry["dynamic"].get<bool>();
@@ -122,7 +104,7 @@ nlohmann::json WritePersistentCalls(const SceneEventBase& event, WriteContext& c
     for (const PersistentCall& call : event.persistentCalls()) {
         nlohmann::json entry = {{"target", call.target.get() ? c.ReferenceTo(call.target.get()) : nullptr},
                                 {"method", call.method},
-                                {"argument", WriteArgument(call.argument, c)}};
+                                {"argument", FieldCodec<MethodArg>::Write(call.argument, c)}};
         if (!call.component.empty()) entry["component"] = call.component;
         if (call.dynamic) entry["dynamic"] = true;
         calls.push_back(std::move(entry));
