@@ -45,6 +45,42 @@ struct Mathf {
     // Round half to even, as the engine's Round does.
     static float Round(float v) { return std::nearbyint(v); }
     static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+
+    // Half to even on the decimal value as written: the float's shortest round-trip text is rounded
+    // digit by digit, so 2.675f with 2 decimals gives 2.68 (its binary value is 2.67499995...).
+    // Negative decimals round to tens, hundreds...; non-finite values come back unchanged.
+    static float RoundToDecimals(float value, int decimals);
+
+    // Hermite ease between from and to, t clamped to [0, 1].
+    static float SmoothStep(float from, float to, float t) {
+        t = Clamp01(t);
+        t = -2.0f * t * t * t + 3.0f * t * t;
+        return to * t + from * (1.0f - t);
+    }
+    // Lerp along the shorter way round the circle; the result is not wrapped into [0, 360).
+    static float LerpAngle(float a, float b, float t) {
+        float delta = Repeat(b - a, 360.0f);
+        if (delta > 180.0f) delta -= 360.0f;
+        return a + delta * Clamp01(t);
+    }
+    static float MoveTowardsAngle(float current, float target, float maxDelta) {
+        const float delta = DeltaAngle(current, target);
+        if (-maxDelta < delta && delta < maxDelta) return target;
+        return MoveTowards(current, current + delta, maxDelta);
+    }
+    // Critically damped spring towards target; velocity is carried by the caller between calls.
+    // deltaTime comes in explicitly; a step of 0 or less leaves value and velocity alone.
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                            float maxSpeed, float deltaTime);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                            float deltaTime) {
+        return SmoothDamp(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
+    }
+    // Improved Perlin noise sampled on the z = 0 plane, mapped to [0, 1]; integer points give 0.5.
+    static float PerlinNoise(float x, float y);
+    static bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
+    // Nearest power of two (ties go up); 0 or less gives 0.
+    static int ClosestPowerOfTwo(int value);
 };
 
 }  // namespace engine

@@ -40,6 +40,36 @@ struct Vector2 {
         t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
         return a + (b - a) * t;
     }
+    static constexpr Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+    static constexpr Vector2 Min(Vector2 a, Vector2 b) {
+        return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y};
+    }
+    static constexpr Vector2 Max(Vector2 a, Vector2 b) {
+        return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y};
+    }
+    static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+    static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
+        const Vector2 d = target - current;
+        const float dist = d.magnitude();
+        if (dist <= maxDelta || dist == 0.0f) return target;
+        return current + d / dist * maxDelta;
+    }
+    // Unsigned angle in degrees.
+    static float Angle(Vector2 from, Vector2 to) {
+        const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+        if (denominator < 1e-15f) return 0.0f;
+        float dot = Dot(from, to) / denominator;
+        dot = dot < -1.0f ? -1.0f : (dot > 1.0f ? 1.0f : dot);
+        return std::acos(dot) * 57.29578f;
+    }
+    // Positive when to lies counter-clockwise of from.
+    static float SignedAngle(Vector2 from, Vector2 to) {
+        const float sign = (from.x * to.y - from.y * to.x) >= 0.0f ? 1.0f : -1.0f;
+        return Angle(from, to) * sign;
+    }
+    // Critically damped spring, as Vector3::SmoothDamp.
+    static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
 };
 
 inline constexpr Vector2 operator*(float s, Vector2 v) {

@@ -93,6 +93,26 @@ struct Vector3 {
         const float sign = (axis.x * c.x + axis.y * c.y + axis.z * c.z) >= 0.0f ? 1.0f : -1.0f;
         return angle * sign;
     }
+    static constexpr Vector3 Reflect(const Vector3& inDirection, const Vector3& inNormal) {
+        return inDirection - inNormal * (2.0f * Dot(inNormal, inDirection));
+    }
+    static constexpr Vector3 Min(const Vector3& a, const Vector3& b) {
+        return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
+    }
+    static constexpr Vector3 Max(const Vector3& a, const Vector3& b) {
+        return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
+    }
+    // Spherical interpolation of direction with the length lerped linearly; t clamped to [0, 1].
+    static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
+    static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
+    // Turns current towards target by at most maxRadiansDelta and changes its length by at most
+    // maxMagnitudeDelta.
+    static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
+                                 float maxMagnitudeDelta);
+    // Critically damped spring; the step's length is clamped to maxSpeed · smoothTime. A deltaTime of 0
+    // or less leaves value and velocity alone.
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
+                              float smoothTime, float maxSpeed, float deltaTime);
 };
 
 inline constexpr Vector3 operator*(float s, const Vector3& v) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cmath>
+
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// Points p with Dot(normal, p) + distance = 0; the normal is kept normalised.
+struct Plane {
+    Vector3 normal = Vector3::up();
+    float distance = 0.0f;
+
+    constexpr Plane() = default;
+    Plane(const Vector3& inNormal, float d) : normal(inNormal.normalized()), distance(d) {}
+    Plane(const Vector3& inNormal, const Vector3& inPoint)
+        : normal(inNormal.normalized()), distance(-Vector3::Dot(normal, inPoint)) {}
+    // Through three points, facing the side from which a, b, c run clockwise (left-handed).
+    Plane(const Vector3& a, const Vector3& b, const Vector3& c)
+        : normal(Vector3::Cross(b - a, c - a).normalized()), distance(-Vector3::Dot(normal, a)) {}
+
+    float GetDistanceToPoint(const Vector3& p) const { return Vector3::Dot(normal, p) + distance; }
+    bool GetSide(const Vector3& p) const { return GetDistanceToPoint(p) > 0.0f; }
+    Vector3 ClosestPointOnPlane(const Vector3& p) const { return p - normal * GetDistanceToPoint(p); }
+
+    // True when the ray meets the plane ahead of its origin; enter is the distance along the ray
+    // (negative when the plane lies behind, 0 when the ray runs parallel).
+    bool Raycast(const Ray& ray, float& enter) const {
+        const float along = Vector3::Dot(ray.direction, normal);
+        const float toPlane = -GetDistanceToPoint(ray.origin);
+        if (std::fabs(along) < 1e-6f) {
+            enter = 0.0f;
+            return false;
+        }
+        enter = toPlane / along;
+        return enter > 0.0f;
+    }
+};
+
+}  // namespace engine
