@@ -31,6 +31,15 @@ const TypeRegistration<CharacterController> registration("CharacterController", 
 
 constexpr int kSlideIterations = 5;
 
+using detail::QueryFilter;
+
+int LayersTouching(const PhysicsSettings& s, int layer) {
+    int mask = 0;
+    for (int i = 0; i < 32; ++i)
+        if (s.LayersCollide(layer, i)) mask |= 1 << i;
+    return mask;
+}
+
 struct SweepHit {
     bool hit = false;
     float fraction = 1.0f;
@@ -185,6 +194,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     const float cosLimit = std::cos(Mathf::Clamp(slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad);
     auto walkable = [&](const Vector3& n) { return n.y >= cosLimit - 1e-4f; };
 
+    float feet = 0.0f;  // bottom of the capsule before this move, once out of any overlap
     // Moves along `delta`, sliding on what it meets. Horizontal passes treat steep surfaces as walls.
     auto slide = [&](Vector3 pos, Vector3 delta, bool horizontal, CollisionFlags& flags, SweepHit* last) {
         for (int i = 0; i < kSlideIterations; ++i) {
@@ -192,23 +202,26 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
             if (length <= 1e-6f) break;
             const Vector3 dir = delta / length;
             SweepHit s;
-            if (!sweep(pos, delta, s)) {
+            // Look a skin further than we go, so we stop a skin short of what is there.
+            if (!sweep(pos, dir * (length + skin), s)) {
                 pos += delta;
                 break;
             }
-            const float travel = std::max(s.fraction * length - skin, 0.0f);
+            const float travel = std::clamp(s.fraction * (length + skin) - skin, 0.0f, length);
             pos += dir * travel;
             record(s, dir, length);
             if (last) *last = s;
+            // Above the step height even a gentle normal is an edge to stop at, not ground to climb.
+            const bool climbable = walkable(s.normal) && s.point.y <= feet + stepOffset + 1e-3f;
             if (horizontal) {
-                flags = flags | (walkable(s.normal) ? CollisionFlags::Below : CollisionFlags::Sides);
+                flags = flags | (climbable ? CollisionFlags::Below : CollisionFlags::Sides);
             } else {
                 flags = flags | (s.normal.y > 0.0f ? CollisionFlags::Below : CollisionFlags::Above);
                 break;  // vertical passes stop where they land
             }
             Vector3 rest = delta - dir * travel;
             Vector3 n = s.normal;
-            if (!walkable(n)) {
+            if (!climbable || !horizontal) {
                 // A wall: slide along it without climbing.
                 n.y = 0.0f;
                 n = n.normalized();
@@ -216,7 +229,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
                 rest.y = 0.0f;
             }
             delta = rest - n * Vector3::Dot(rest, n);
-            if (horizontal) delta.y = std::max(delta.y, 0.0f) * (walkable(s.normal) ? 1.0f : 0.0f);
+            if (horizontal) delta.y = climbable ? std::max(delta.y, 0.0f) : 0.0f;
         }
         return pos;
     };
@@ -237,6 +250,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     }
 
     const Vector3 horizontal(motion.x, 0.0f, motion.z);
+    feet = origin.y + offset.y - h * 0.5f;
     const float up = std::max(motion.y, 0.0f);
     const float down = std::max(-motion.y, 0.0f);
     auto attempt = [&](float step, CollisionFlags& flags, SweepHit& ground, bool& landed) {
@@ -248,8 +262,8 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
         float risen = 0.0f;
         if (rise > 0.0f) {
             SweepHit s;
-            if (sweep(pos, Vector3::up() * rise, s)) {
-                risen = std::max(s.fraction * rise - skin, 0.0f);
+            if (sweep(pos, Vector3::up() * (rise + skin), s)) {
+                risen = std::clamp(s.fraction * (rise + skin) - skin, 0.0f, rise);
                 if (up > 0.0f) {
                     flags = flags | CollisionFlags::Above;
                     record(s, Vector3::up(), rise);
@@ -265,8 +279,8 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
         const float fall = stepBack + down;
         if (fall > 0.0f) {
             SweepHit s;
-            if (sweep(pos, Vector3::down() * fall, s)) {
-                pos.y -= std::max(s.fraction * fall - skin, 0.0f);
+            if (sweep(pos, Vector3::down() * (fall + skin), s)) {
+                pos.y -= std::clamp(s.fraction * (fall + skin) - skin, 0.0f, fall);
                 if (s.normal.y > 0.0f) {
                     flags = flags | CollisionFlags::Below;
                     ground = s;
@@ -289,8 +303,21 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     const bool stepping =
         stepOffset > 0.0f && horizontal.sqrMagnitude() > 0.0f && (_grounded || motion.y <= 0.0f);
     Vector3 end = attempt(stepping ? stepOffset : 0.0f, flags, ground, landed);
+    // Resting on a step's edge gives a slanted normal; what counts is the surface just past the edge.
+    auto walkableGround = [&]() {
+        if (!landed || ground.point.y > feet + stepOffset + 1e-3f) return false;
+        if (walkable(ground.normal)) return true;
+        const Vector3 ahead = horizontal.normalized() * 0.01f;
+        QueryFilter probe{LayersTouching(*state.settings, layer), QueryTriggerInteraction::Ignore};
+        for (const RaycastHit& hit : state.RayAll(ground.point + ahead + Vector3::up() * stepOffset,
+                                                  Vector3::down(), stepOffset * 2.0f, probe, false)) {
+            if (hit.collider.get() == this) continue;
+            return walkable(hit.normal);
+        }
+        return false;
+    };
     // A step that only got us onto something too steep, or up a wall, does not count.
-    if (stepping && end.y > origin.y + motion.y + 1e-4f && (!landed || !walkable(ground.normal))) {
+    if (stepping && end.y > origin.y + motion.y + 1e-4f && !walkableGround()) {
         hits.resize(hitsBefore);
         end = attempt(0.0f, flags, ground, landed);
     }

@@ -31,6 +31,14 @@ float Size(float v) {
     return std::isfinite(v) ? std::max(std::fabs(v), 1e-4f) : 1e-4f;
 }
 
+// A query box with the same small corner rounding as box colliders.
+struct QueryBox {
+    explicit QueryBox(const Vector3& half) : shape(btVector3(Size(half.x), Size(half.y), Size(half.z))) {
+        shape.setMargin(detail::BoxMargin({Size(half.x), Size(half.y), Size(half.z)}));
+    }
+    btBoxShape shape;
+};
+
 template <class T>
 int Fill(const std::vector<T>& found, std::span<T> buffer) {
     const size_t n = std::min(found.size(), buffer.size());
@@ -160,8 +168,8 @@ bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const V
                       RaycastHit& hit, const Quaternion& orientation, float maxDistance, int layerMask, Q q) {
     std::vector<RaycastHit> hits;
     if (ValidPoint(center) && ValidPoint(direction)) {
-        btBoxShape shape(btVector3(Size(halfExtents.x), Size(halfExtents.y), Size(halfExtents.z)));
-        hits = State().SweepAll(shape, center, orientation.normalized(), direction, maxDistance,
+        QueryBox box(halfExtents);
+        hits = State().SweepAll(box.shape, center, orientation.normalized(), direction, maxDistance,
                                 Filter(layerMask, q), true);
     }
     if (hits.empty()) return false;
@@ -173,8 +181,8 @@ std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3
                                             const Vector3& direction, const Quaternion& orientation,
                                             float maxDistance, int layerMask, Q q) {
     if (!ValidPoint(center) || !ValidPoint(direction)) return {};
-    btBoxShape shape(btVector3(Size(halfExtents.x), Size(halfExtents.y), Size(halfExtents.z)));
-    return State().SweepAll(shape, center, orientation.normalized(), direction, maxDistance,
+    QueryBox box(halfExtents);
+    return State().SweepAll(box.shape, center, orientation.normalized(), direction, maxDistance,
                             Filter(layerMask, q), false);
 }
 
@@ -209,8 +217,8 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::s
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& orientation, int layerMask, Q q) {
     if (!ValidPoint(center)) return {};
-    btBoxShape shape(btVector3(Size(halfExtents.x), Size(halfExtents.y), Size(halfExtents.z)));
-    return State().Overlap(shape, center, orientation.normalized(), Filter(layerMask, q), false);
+    QueryBox box(halfExtents);
+    return State().Overlap(box.shape, center, orientation.normalized(), Filter(layerMask, q), false);
 }
 
 int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents,
@@ -239,8 +247,8 @@ bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, 
 bool Physics::CheckBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
                        int layerMask, Q q) {
     if (!ValidPoint(center)) return false;
-    btBoxShape shape(btVector3(Size(halfExtents.x), Size(halfExtents.y), Size(halfExtents.z)));
-    return !State().Overlap(shape, center, orientation.normalized(), Filter(layerMask, q), true).empty();
+    QueryBox box(halfExtents);
+    return !State().Overlap(box.shape, center, orientation.normalized(), Filter(layerMask, q), true).empty();
 }
 
 }  // namespace engine

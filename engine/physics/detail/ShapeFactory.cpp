@@ -84,6 +84,11 @@ Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, 
 }
 }  // namespace
 
+float BoxMargin(const Vector3& half) {
+    // Bullet rounds box corners by the margin; keep it small so corners stay where they are.
+    return std::min(0.005f, std::min({half.x, half.y, half.z}) * 0.5f);
+}
+
 Vector3 AbsScale(const Vector3& scale) {
     return {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
 }
@@ -103,7 +108,7 @@ BuiltShape BuildShape(const ColliderShape& s, const Vector3& rawScale, bool forc
                 problem = "box size must be above zero on every axis; clamped";
             const Vector3 half = BoxHalf(s, scale);
             auto box = std::make_unique<btBoxShape>(ToBt(half));
-            box->setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.5f));
+            box->setMargin(BoxMargin(half));
             out.shape = std::move(box);
             break;
         }

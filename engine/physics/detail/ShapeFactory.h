@@ -26,6 +26,7 @@ struct ShapeFrame {
 };
 
 Vector3 AbsScale(const Vector3& scale);
+float BoxMargin(const Vector3& halfExtents);
 ShapeFrame FrameOf(const ColliderShape& shape, const Vector3& position, const Quaternion& rotation,
                    const Vector3& scale);
 
