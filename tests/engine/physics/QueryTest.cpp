@@ -234,3 +234,21 @@ TEST_F(QueryTest, MeshCollidersFromSceneData) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QueryTest, ZeroOrNegativeSizesWarnAndStayUsable) {
+    testing_support::LogCapture log;
+    GameObject* flat = Box("Flat", {0, 0, 3}, {2, 0, 2});
+    GameObject* ball = Ball("Ball", {0, 0, 6}, -0.5f, false);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 3}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider->gameObject(), flat);
+    EXPECT_NEAR(hit.distance, 1.0f, 1e-3f);
+    EXPECT_TRUE(log.Contains("box size must be above zero"));
+    EXPECT_TRUE(log.Contains("sphere radius must be above zero"));
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 6}, 0.6f));
+    (void)ball;
+}
+
+}  // namespace

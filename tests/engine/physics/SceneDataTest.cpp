@@ -4,8 +4,8 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/WheelCollider.h"
 #include "engine/physics/PhysicsTestSupport.h"
+#include "engine/physics/WheelCollider.h"
 
 using engine::GameObject;
 using engine::Rigidbody;
@@ -17,8 +17,9 @@ namespace {
 class SceneDataTest : public PhysicsFixture {};
 
 TEST_F(SceneDataTest, TemplatesBuildBodiesCollidersAndMaterialsFromTheirFields) {
-    assets.Write("config/Bouncy.json",
-                 R"({"type": "PhysicMaterial", "bounciness": 1, "bounceCombine": "Maximum", "dynamicFriction": 0.1})");
+    assets.Write(
+        "config/Bouncy.json",
+        R"({"type": "PhysicMaterial", "bounciness": 1, "bounceCombine": "Maximum", "dynamicFriction": 0.1})");
     assets.Write("templates/Crate.json", R"({"objects": [{"id": 1, "name": "Crate", "components": [
         {"type": "BoxCollider", "fields": {"size": [1, 2, 1], "center": [0, 1, 0], "material": "Bouncy"}},
         {"type": "Rigidbody", "fields": {"mass": 4, "drag": 0.5, "isKinematic": true,
