@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/render/ParticleSystemManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -884,6 +887,18 @@ void WorldState::DropJoint(Joint& j) {
 PhysicsWorld::PhysicsWorld(Engine& engine) : _state(std::make_unique<detail::WorldState>(engine)) {
     engine.AddPhaseHook(FramePhase::PhysicsStep, [this] { _state->Step(); });
     engine.AddPhaseHook(FramePhase::PhysicsCallbacks, [this] { _state->SendCallbacks(); });
+    // Particles find what they hit with the world's rays.
+    engine.Service<ParticleSystemManager>().SetCollisionProbe([](const ParticleSystem&, const Ray& ray,
+                                                                 float maxDistance, LayerMask mask,
+                                                                 ParticleCollisionEvent& event) {
+        RaycastHit hit;
+        if (!Physics::Raycast(ray, hit, maxDistance, mask.value)) return false;
+        event.intersection = hit.point;
+        event.normal = hit.normal;
+        event.colliderComponent = Handle<Component>(hit.collider.get());
+        event.other = hit.collider ? hit.collider->gameObject() : nullptr;
+        return true;
+    });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
