@@ -5,8 +5,11 @@
 
 #include "engine/behavior/Blackboard.h"
 #include "engine/behavior/ConditionNode.h"
+#include "engine/behavior/DecoratorNode.h"
 #include "engine/behavior/NodeRegistry.h"
+#include "engine/behavior/ParallelNode.h"
 #include "engine/behavior/PrioritySelectorNode.h"
+#include "engine/behavior/RandomSelectorNode.h"
 #include "engine/behavior/RepeatNode.h"
 #include "engine/behavior/SelectorNode.h"
 #include "engine/behavior/SequenceNode.h"
@@ -18,7 +21,7 @@
 namespace engine {
 
 struct BehaviorGraph::NodeDef {
-    enum class Kind { Sequence, Selector, PrioritySelector, Repeat, Registered };
+    enum class Kind { Sequence, Selector, PrioritySelector, Repeat, Parallel, Random, Decorator, Registered };
     struct BranchDef {
         std::vector<NodeDef> conditions;
         std::shared_ptr<NodeDef> node;
@@ -31,6 +34,7 @@ struct BehaviorGraph::NodeDef {
     std::vector<BranchDef> branches;
     std::shared_ptr<NodeDef> child;  // repeat
     int count = -1;
+    int policy = 0;  // parallel: 0 require all, 1 require one; decorator: its mode
     std::map<std::string, std::string> inputs;
     nlohmann::json fields = nlohmann::json::object();  // checked and complete
 };
@@ -82,6 +86,34 @@ public:
         if (type == "PrioritySelector") {
             out.kind = Kind::PrioritySelector;
             return Branches(j, out);
+        }
+        if (type == "Parallel") {
+            out.kind = Kind::Parallel;
+            if (j.contains("policy")) {
+                const nlohmann::json& policy = j["policy"];
+                if (policy == "RequireAll")
+                    out.policy = 0;
+                else if (policy == "RequireOne")
+                    out.policy = 1;
+                else
+                    Error("policy is \"RequireAll\" or \"RequireOne\"");
+            }
+            return Children(j, out);
+        }
+        if (type == "Random") {
+            out.kind = Kind::Random;
+            return Children(j, out);
+        }
+        if (type == "Inverter" || type == "Succeeder" || type == "Failer") {
+            out.kind = Kind::Decorator;
+            out.policy = type == "Inverter" ? 0 : (type == "Succeeder" ? 1 : 2);
+            if (!j.contains("node")) {
+                Error(type + " needs a \"node\"");
+                return false;
+            }
+            PathScope scope(_context, "node");
+            out.child = std::make_shared<BehaviorGraph::NodeDef>();
+            return Node(j["node"], *out.child);
         }
         const NodeInfo* info = NodeRegistry::Instance().Find(type);
         if (!info) {
@@ -239,6 +271,29 @@ std::unique_ptr<BehaviorNode> Build(const BehaviorGraph::NodeDef& def, GraphCont
             repeat->count = def.count;
             repeat->SetChild(Build(*def.child, context));
             node = std::move(repeat);
+            break;
+        }
+        case Kind::Parallel: {
+            auto parallel = std::make_unique<ParallelNode>();
+            parallel->policy =
+                def.policy == 1 ? ParallelNode::Policy::RequireOne : ParallelNode::Policy::RequireAll;
+            for (const auto& child : def.children)
+                parallel->AddChild(Build(child, context));
+            node = std::move(parallel);
+            break;
+        }
+        case Kind::Random: {
+            auto random = std::make_unique<RandomSelectorNode>();
+            for (const auto& child : def.children)
+                random->AddChild(Build(child, context));
+            node = std::move(random);
+            break;
+        }
+        case Kind::Decorator: {
+            auto decorator = std::make_unique<DecoratorNode>();
+            decorator->mode = static_cast<DecoratorNode::Mode>(def.policy);
+            decorator->SetChild(Build(*def.child, context));
+            node = std::move(decorator);
             break;
         }
         case Kind::PrioritySelector: {

@@ -6,6 +6,7 @@
 #include "engine/behavior/BehaviorGraphAgent.h"
 #include "engine/behavior/NodeRegistration.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Random.h"
 #include "support/EngineTestSupport.h"
 
 using engine::NodeStatus;
@@ -274,6 +275,81 @@ TEST_F(Graph, AgentLoadsItsGraphAssetByName) {
     EXPECT_TRUE(log.Contains("graphs/broken.json: root: unknown node type \"Nope\""));
     EXPECT_FALSE(npc->SetGraph("missing"));
     EXPECT_TRUE(npc->hasGraph());  // the graph it had stays
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Graph, ParallelPoliciesDecideAndAbortTheRest) {
+    struct Case {
+        const char* policy;
+        std::string children;
+        NodeStatus result;
+        Lines secondTick;
+    };
+    const Case cases[] = {
+        // RequireAll: the failure of one ends it and aborts the runner.
+        {"RequireAll",
+         Step("a", 1, false) + "," + Step("b", 3),
+         NodeStatus::Failure,
+         {"a.update", "a.end", "b.update", "b.end"}},
+        // RequireOne: the first success ends it.
+        {"RequireOne",
+         Step("a", 1) + "," + Step("b", 3, false),
+         NodeStatus::Success,
+         {"a.update", "a.end", "b.update", "b.end"}},
+    };
+    for (const Case& c : cases) {
+        Use(std::string(R"({"repeat": false, "root": {"type": "Parallel", "policy": ")") + c.policy +
+            R"(", "children": [)" + c.children + "]}}");
+        EXPECT_EQ(Tick(), (Lines{"a.start", "b.start"})) << c.policy;
+        EXPECT_EQ(Tick(), c.secondTick) << c.policy;
+        EXPECT_EQ(agent->root()->status(), c.result) << c.policy;
+    }
+}
+
+TEST_F(Graph, ParallelWaitsForAllWhenNothingDecides) {
+    Use(R"({"repeat": false, "root": {"type": "Parallel", "children": [)" + Step("a", 1) + "," +
+        Step("b", 2) + "]}}");
+    Tick();
+    Tick();
+    EXPECT_TRUE(agent->isRunning());
+    EXPECT_EQ(Tick(), (Lines{"b.update", "b.end"}));
+    EXPECT_EQ(agent->root()->status(), NodeStatus::Success);
+}
+
+TEST_F(Graph, DecoratorsTurnTheResult) {
+    const std::pair<const char*, NodeStatus> cases[] = {{"Inverter", NodeStatus::Failure},
+                                                        {"Succeeder", NodeStatus::Success},
+                                                        {"Failer", NodeStatus::Failure}};
+    for (const auto& [type, result] : cases) {
+        Use(std::string(R"({"repeat": false, "root": {"type": ")") + type + R"(", "node": )" + Step("a", 1) +
+            "}}");
+        Tick();
+        EXPECT_TRUE(agent->isRunning()) << type;
+        Tick();
+        EXPECT_EQ(agent->root()->status(), result) << type;
+    }
+}
+
+TEST_F(Graph, RandomRunsOneChildAndRepeatsForASeed) {
+    auto run = [this](int seed) {
+        engine::Random::InitState(seed);
+        std::string picks;
+        for (int i = 0; i < 8; ++i) {
+            Use(R"({"repeat": false, "root": {"type": "Random", "children": [)" + Step("a", 0) + "," +
+                Step("b", 0) + "]}}");
+            const Lines lines = Tick();
+            EXPECT_EQ(lines.size(), 2u);  // one child's start and end
+            picks += lines.empty() ? "?" : lines[0].substr(0, 1);
+        }
+        return picks;
+    };
+    const std::string first = run(7);
+    EXPECT_EQ(run(7), first);
+    EXPECT_NE(first.find('a'), std::string::npos);
+    EXPECT_NE(first.find('b'), std::string::npos);
 }
 
 }  // namespace
