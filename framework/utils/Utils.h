@@ -116,8 +116,10 @@ public:
             engine::SeededRandom own = TimeSeededRandom();
             return Shuffle(list, &own);
         }
-        for (int n = static_cast<int>(list.size()); n >= 2; --n)
-            std::swap(list[random->Next(n)], list[n - 1]);
+        for (std::size_t n = list.size(); n >= 2; --n) {
+            const std::size_t k = static_cast<std::size_t>(random->Next(static_cast<int>(n)));
+            if (k != n - 1) std::swap(list[k], list[n - 1]);
+        }
         return list;
     }
     template <class T>

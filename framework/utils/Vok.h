@@ -152,8 +152,11 @@ private:
 
     template <class T>
     static void ShuffleSpan(std::span<T> items) {
+        if (items.size() < 2) return;
         engine::SeededRandom& random = rng();
-        for (int n = static_cast<int>(items.size()); n > 1; --n)
-            std::swap(items[random.Next(n)], items[n - 1]);
+        for (std::size_t n = items.size(); n > 1; --n) {
+            const std::size_t k = static_cast<std::size_t>(random.Next(static_cast<int>(n)));
+            if (k != n - 1) std::swap(items[k], items[n - 1]);
+        }
     }
 };
