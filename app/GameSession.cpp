@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/WallClock.h"
 #include "engine/math/Random.h"
+#include "framework/utils/Vok.h"
 
 namespace {
 constexpr double kFrameDelta = 1.0 / 60.0;
@@ -29,6 +30,7 @@ int GameSession::Run() {
     });
 
     engine::Random::InitState(static_cast<int>(_options.seed));
+    Vok::SetSeed(static_cast<int>(_options.seed));
     // The calendar starts at the real date and then moves with the session's own clock, so a run
     // behaves the same at any speed.
     engine::WallClock::SetSimulated(engine::DateTime::UtcNow(),
