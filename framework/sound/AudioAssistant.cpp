@@ -1,0 +1,144 @@
+#include "framework/sound/AudioAssistant.h"
+
+#include <algorithm>
+
+#include "engine/async/Waits.h"
+#include "engine/core/TypeRegistration.h"
+#include "framework/core/PendingGameFlow.h"
+#include "framework/sound/SoundConfig.h"
+
+namespace {
+const engine::TypeRegistration<AudioAssistant> registration("AudioAssistant", [](auto& t) {
+    t.template Base<engine::MonoBehaviour>();
+    t.Field("currentTrack", &AudioAssistant::currentTrack)
+        .Field("music", &AudioAssistant::music)
+        .Field("sfx", &AudioAssistant::sfx)
+        .Method("PlayRandomMusic", &AudioAssistant::PlayRandomMusic)
+        .Method("FadeOutMusic", &AudioAssistant::FadeOutMusic)
+        .Method("FadeInMusic", &AudioAssistant::FadeInMusic)
+        .Method("Pause", &AudioAssistant::Pause)
+        .Method("PlayAgain", &AudioAssistant::PlayAgain)
+        .Method("UpdateSoundSetting", &AudioAssistant::UpdateSoundSetting);
+});
+
+const SoundConfig& Config() {
+    static const SoundConfig defaults;
+    const SoundConfig* cfg = pending_game_flow::AudioConfig();
+    return cfg ? *cfg : defaults;
+}
+}  // namespace
+
+float AudioAssistant::MusicVolume() {
+    const GameData* data = pending_game_flow::Data();
+    return data ? data->setting.musicVolume * Config().volumeBgm : Config().volumeBgm;
+}
+
+float AudioAssistant::SfxVolume() {
+    const GameData* data = pending_game_flow::Data();
+    return data ? data->setting.soundVolume * Config().volumeSfx : Config().volumeSfx;
+}
+
+void AudioAssistant::OnEnable() {
+    if (!_instance) {
+        _instance = this;
+    } else if (_instance.get() != this) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    _soundCfg = pending_game_flow::AudioConfig();
+    StartCoroutine(MixBufferRoutine());
+    // The volumes wait for the next settings event; the game root raises one on its first frame.
+    pending_game_flow::OnUpdateSetting().AddListener(this, &AudioAssistant::UpdateSoundSetting);
+}
+
+void AudioAssistant::OnDestroy() {
+    if (pending_game_flow::HubExists())
+        pending_game_flow::OnUpdateSetting().RemoveListener(this, &AudioAssistant::UpdateSoundSetting);
+}
+
+void AudioAssistant::Shot(TypeSound type) {
+    if (type == TypeSound::None) return;
+    if (std::find(MixBuffer.begin(), MixBuffer.end(), type) != MixBuffer.end()) return;
+    // Blocked before the clip is looked up: a sound without a clip still holds its window.
+    MixBuffer.push_back(type);
+    AudioAssistant* instance = Instance();
+    if (!instance || !instance->sfx || !instance->_soundCfg) return;
+    if (engine::AudioClip* clip = instance->_soundCfg->GetAudio(type)) instance->sfx->PlayOneShot(clip, 1.0f);
+}
+
+void AudioAssistant::Shot(engine::AudioClip* clip) {
+    AudioAssistant* instance = Instance();
+    if (clip && instance && instance->sfx) instance->sfx->PlayOneShot(clip, 1.0f);
+}
+
+engine::Routine AudioAssistant::MixBufferRoutine() {
+    float counter = 0.0f;
+    while (true) {
+        if (counter >= MixBufferClearDelay) {
+            MixBuffer.clear();
+            counter = 0.0f;
+        }
+        counter += TimeUnScaleDentaTime;
+        co_await engine::NextFrame{};
+    }
+}
+
+void AudioAssistant::PlayRandomMusic() {
+    if (!_soundCfg) return;
+    if (engine::AudioClip* track = _soundCfg->GetRandomMusic()) StartCoroutine(CrossFade(track, 0.3f, 0.0f));
+}
+
+void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float delayStartFadeOut) {
+    if (!trackName.empty()) currentTrack = trackName;
+    if (!_soundCfg) return;
+    if (engine::AudioClip* track = _soundCfg->GetMusic(trackName))
+        StartCoroutine(CrossFade(track, delay, delayStartFadeOut));
+}
+
+engine::Routine AudioAssistant::CrossFade(engine::AudioClip* to, float delay, float delayStartFadeOut) {
+    if (!music) co_return;
+    if (music->clip()) {
+        for (float t = delay; t > 0.0f; t -= TimeUnScaleDentaTime) {
+            music->SetVolume(t * MusicVolume());
+            co_await engine::NextFrame{};
+            if (!music) co_return;
+        }
+    }
+    music->SetClip(to);
+    if (!to) {
+        music->Stop();
+        co_return;
+    }
+    co_await engine::WaitForSeconds(delayStartFadeOut);
+    if (!music) co_return;
+    if (!music->isPlaying()) music->Play();
+    for (float t = 0.0f; t < delay; t += TimeUnScaleDentaTime) {
+        music->SetVolume(t * MusicVolume());
+        co_await engine::NextFrame{};
+        if (!music) co_return;
+    }
+    music->SetVolume(MusicVolume());
+}
+
+void AudioAssistant::FadeOutMusic() {
+    if (music) music->SetVolume(0.1f);
+}
+
+void AudioAssistant::FadeInMusic() {
+    if (music) music->SetVolume(MusicVolume());
+}
+
+void AudioAssistant::Pause() {
+    if (music) music->Pause();
+}
+
+void AudioAssistant::PlayAgain() {
+    if (music) music->UnPause();
+}
+
+void AudioAssistant::UpdateSoundSetting() {
+    const GameData* data = pending_game_flow::Data();
+    if (!data || !_soundCfg) return;
+    if (sfx) sfx->SetVolume(_soundCfg->volumeSfx * data->setting.soundVolume);
+    if (music) music->SetVolume(_soundCfg->volumeBgm * data->setting.musicVolume);
+}
