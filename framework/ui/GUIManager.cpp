@@ -9,7 +9,7 @@
 #include "framework/ui/GameHelper.h"
 #include "framework/ui/UILoading.h"
 #include "framework/ui/UIPanel.h"
-#include "framework/ui/panels/MainScreen.h"
+#include "framework/ui/MainScreen.h"
 
 namespace {
 const engine::TypeRegistration<GUIManager> registration("GUIManager", [](auto& t) {

@@ -1,4 +1,4 @@
-#include "framework/ui/panels/PopupFade.h"
+#include "framework/ui/PopupFade.h"
 
 #include "engine/async/Sequence.h"
 #include "engine/async/Tweens.h"

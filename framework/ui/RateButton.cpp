@@ -1,7 +1,7 @@
-#include "framework/ui/panels/RateButton.h"
+#include "framework/ui/RateButton.h"
 
 #include "engine/core/TypeRegistration.h"
-#include "framework/ui/panels/PopupRate.h"
+#include "framework/ui/PopupRate.h"
 
 namespace {
 const engine::TypeRegistration<RateButton> registration("RateButton", [](auto& t) {

@@ -1,4 +1,4 @@
-#include "framework/ui/panels/PopupNotification.h"
+#include "framework/ui/PopupNotification.h"
 
 #include "engine/async/Waits.h"
 #include "engine/core/TypeRegistration.h"

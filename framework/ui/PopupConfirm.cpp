@@ -1,4 +1,4 @@
-#include "framework/ui/panels/PopupConfirm.h"
+#include "framework/ui/PopupConfirm.h"
 
 #include "engine/core/TypeRegistration.h"
 #include "framework/ui/GUIManager.h"

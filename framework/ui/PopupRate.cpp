@@ -1,10 +1,10 @@
-#include "framework/ui/panels/PopupRate.h"
+#include "framework/ui/PopupRate.h"
 
 #include "engine/core/TypeRegistration.h"
 #include "framework/core/PendingGameFlow.h"
 #include "framework/ui/GUIManager.h"
-#include "framework/ui/panels/NoticeText.h"
-#include "framework/ui/panels/PopupNotification.h"
+#include "framework/ui/NoticeText.h"
+#include "framework/ui/PopupNotification.h"
 
 namespace {
 const engine::TypeRegistration<PopupRate> registration("PopupRate", [](auto& t) {

@@ -1,4 +1,4 @@
-#include "framework/ui/panels/PlayScreen.h"
+#include "framework/ui/PlayScreen.h"
 
 #include "engine/async/Tweens.h"
 #include "engine/core/Debug.h"

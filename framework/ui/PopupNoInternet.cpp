@@ -1,4 +1,4 @@
-#include "framework/ui/panels/PopupNoInternet.h"
+#include "framework/ui/PopupNoInternet.h"
 
 #include "engine/core/TypeRegistration.h"
 #include "framework/ui/GUIManager.h"

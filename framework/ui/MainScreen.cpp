@@ -1,10 +1,10 @@
-#include "framework/ui/panels/MainScreen.h"
+#include "framework/ui/MainScreen.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistration.h"
 #include "framework/core/PendingGameFlow.h"
 #include "framework/ui/GUIManager.h"
-#include "framework/ui/panels/PlayScreen.h"
+#include "framework/ui/PlayScreen.h"
 
 namespace {
 const engine::TypeRegistration<MainScreen> registration("MainScreen", [](auto& t) {

@@ -1,4 +1,4 @@
-#include "framework/ui/panels/PopupConsent.h"
+#include "framework/ui/PopupConsent.h"
 
 #include "engine/core/TypeRegistration.h"
 #include "framework/core/PendingGameFlow.h"
