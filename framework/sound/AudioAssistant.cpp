@@ -4,7 +4,9 @@
 
 #include "engine/async/Waits.h"
 #include "engine/core/TypeRegistration.h"
-#include "framework/core/PendingGameFlow.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/core/SavedGame.h"
+#include "framework/events/EventGlobalManager.h"
 #include "framework/sound/SoundConfig.h"
 
 namespace {
@@ -23,18 +25,22 @@ const engine::TypeRegistration<AudioAssistant> registration("AudioAssistant", []
 
 const SoundConfig& Config() {
     static const SoundConfig defaults;
-    const SoundConfig* cfg = pending_game_flow::AudioConfig();
+    const SoundConfig* cfg = AudioAssistant::SoundCfg();
     return cfg ? *cfg : defaults;
 }
 }  // namespace
 
+SoundConfig* AudioAssistant::SoundCfg() {
+    return ConfigManager::HasInstance() ? ConfigManager::Instance()->audioCfg : nullptr;
+}
+
 float AudioAssistant::MusicVolume() {
-    const GameData* data = pending_game_flow::Data();
+    const GameData* data = SavedGame();
     return data ? data->setting.musicVolume * Config().volumeBgm : Config().volumeBgm;
 }
 
 float AudioAssistant::SfxVolume() {
-    const GameData* data = pending_game_flow::Data();
+    const GameData* data = SavedGame();
     return data ? data->setting.soundVolume * Config().volumeSfx : Config().volumeSfx;
 }
 
@@ -45,15 +51,17 @@ void AudioAssistant::OnEnable() {
         engine::Object::Destroy(gameObject());
         return;
     }
-    _soundCfg = pending_game_flow::AudioConfig();
+    _soundCfg = AudioAssistant::SoundCfg();
     StartCoroutine(MixBufferRoutine());
     // The volumes wait for the next settings event; the game root raises one on its first frame.
-    pending_game_flow::OnUpdateSetting().AddListener(this, &AudioAssistant::UpdateSoundSetting);
+    if (EventGlobalManager* hub = EventGlobalManager::Instance())
+        hub->OnUpdateSetting.AddListener(this, &AudioAssistant::UpdateSoundSetting);
 }
 
 void AudioAssistant::OnDestroy() {
-    if (pending_game_flow::HubExists())
-        pending_game_flow::OnUpdateSetting().RemoveListener(this, &AudioAssistant::UpdateSoundSetting);
+    if (EventGlobalManager::HasInstance())
+        EventGlobalManager::Instance()->OnUpdateSetting.RemoveListener(this,
+                                                                       &AudioAssistant::UpdateSoundSetting);
 }
 
 void AudioAssistant::Shot(TypeSound type) {
@@ -137,7 +145,7 @@ void AudioAssistant::PlayAgain() {
 }
 
 void AudioAssistant::UpdateSoundSetting() {
-    const GameData* data = pending_game_flow::Data();
+    const GameData* data = SavedGame();
     if (!data || !_soundCfg) return;
     if (sfx) sfx->SetVolume(_soundCfg->volumeSfx * data->setting.soundVolume);
     if (music) music->SetVolume(_soundCfg->volumeBgm * data->setting.musicVolume);

@@ -32,6 +32,8 @@ public:
     engine::Handle<engine::AudioSource> music;
     engine::Handle<engine::AudioSource> sfx;
 
+    // The audio configuration the game holds; null while there is none.
+    static SoundConfig* SoundCfg();
     // Setting times base volume; the base alone while there is no saved game yet.
     static float MusicVolume();
     static float SfxVolume();

@@ -1,7 +1,9 @@
 #include "framework/sound/SeparateSfx3D.h"
 
 #include "engine/core/TypeRegistration.h"
-#include "framework/core/PendingGameFlow.h"
+#include "framework/core/SavedGame.h"
+#include "framework/events/EventGlobalManager.h"
+#include "framework/sound/AudioAssistant.h"
 #include "framework/sound/SoundConfig.h"
 
 namespace {
@@ -18,13 +20,14 @@ const engine::TypeRegistration<SeparateSfx3D> registration("SeparateSfx3D", [](a
 }  // namespace
 
 void SeparateSfx3D::OnEnable() {
-    pending_game_flow::OnUpdateSetting().AddListener(this, &SeparateSfx3D::UpdateVolume);
+    if (EventGlobalManager* hub = EventGlobalManager::Instance())
+        hub->OnUpdateSetting.AddListener(this, &SeparateSfx3D::UpdateVolume);
     UpdateVolume();
 }
 
 void SeparateSfx3D::OnDisable() {
-    if (pending_game_flow::HubExists())
-        pending_game_flow::OnUpdateSetting().RemoveListener(this, &SeparateSfx3D::UpdateVolume);
+    if (EventGlobalManager::HasInstance())
+        EventGlobalManager::Instance()->OnUpdateSetting.RemoveListener(this, &SeparateSfx3D::UpdateVolume);
 }
 
 void SeparateSfx3D::SetPitch(float pitch) {
@@ -32,7 +35,7 @@ void SeparateSfx3D::SetPitch(float pitch) {
 }
 
 void SeparateSfx3D::Play(TypeSound sound, bool isLoop) {
-    const SoundConfig* cfg = pending_game_flow::AudioConfig();
+    const SoundConfig* cfg = AudioAssistant::SoundCfg();
     Play(cfg ? cfg->GetAudio(sound) : nullptr, isLoop);
 }
 
@@ -62,8 +65,8 @@ void SeparateSfx3D::SetVolume(float volume) {
 
 void SeparateSfx3D::UpdateVolume() {
     if (!audioSource) return;
-    const SoundConfig* cfg = pending_game_flow::AudioConfig();
-    const GameData* data = pending_game_flow::Data();
+    const SoundConfig* cfg = AudioAssistant::SoundCfg();
+    const GameData* data = SavedGame();
     const float base = cfg ? cfg->volumeSfx : SoundConfig().volumeSfx;
     audioSource->SetVolume(normalVolume * base * (data ? data->setting.soundVolume : 1.0f));
 }

@@ -7,7 +7,9 @@
 #include "engine/core/PoolManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
-#include "framework/core/PendingGameFlow.h"
+#include "framework/core/SavedGame.h"
+#include "framework/events/EventGlobalManager.h"
+#include "framework/sound/AudioAssistant.h"
 #include "framework/sound/SoundConfig.h"
 
 namespace {
@@ -26,8 +28,8 @@ const engine::TypeRegistration<Sfx3D> registration("Sfx3D", [](auto& t) {
 }  // namespace
 
 float Sfx3D::DefaultVolume() const {
-    const SoundConfig* cfg = pending_game_flow::AudioConfig();
-    const GameData* data = pending_game_flow::Data();
+    const SoundConfig* cfg = AudioAssistant::SoundCfg();
+    const GameData* data = SavedGame();
     const float base = cfg ? cfg->volumeSfx : SoundConfig().volumeSfx;
     const float setting = data ? data->setting.soundVolume : 1.0f;
     return base * setting * volume;
@@ -46,13 +48,14 @@ void Sfx3D::Awake() {
 }
 
 void Sfx3D::OnEnable() {
-    pending_game_flow::OnUpdateSetting().AddListener(this, &Sfx3D::UpdateVolume);
+    if (EventGlobalManager* hub = EventGlobalManager::Instance())
+        hub->OnUpdateSetting.AddListener(this, &Sfx3D::UpdateVolume);
     SetVolume(1.0f);
 }
 
 void Sfx3D::OnDisable() {
-    if (pending_game_flow::HubExists())
-        pending_game_flow::OnUpdateSetting().RemoveListener(this, &Sfx3D::UpdateVolume);
+    if (EventGlobalManager::HasInstance())
+        EventGlobalManager::Instance()->OnUpdateSetting.RemoveListener(this, &Sfx3D::UpdateVolume);
 }
 
 void Sfx3D::OnDestroy() {
@@ -70,7 +73,7 @@ void Sfx3D::Play(engine::AudioClip* clip) {
 }
 
 void Sfx3D::Play(TypeSound sound, bool loop) {
-    const SoundConfig* cfg = pending_game_flow::AudioConfig();
+    const SoundConfig* cfg = AudioAssistant::SoundCfg();
     Play(cfg ? cfg->GetAudio(sound) : nullptr, loop);
 }
 

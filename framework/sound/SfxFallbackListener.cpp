@@ -2,7 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
-#include "framework/core/PendingGameFlow.h"
+#include "framework/core/SavedGame.h"
+#include "framework/events/EventGlobalManager.h"
 #include "framework/sound/AudioAssistant.h"
 
 namespace {
@@ -20,13 +21,15 @@ void SfxFallbackListener::Awake() {
 }
 
 void SfxFallbackListener::OnEnable() {
-    pending_game_flow::OnUpdateSetting().AddListener(this, &SfxFallbackListener::UpdateSoundSetting);
+    if (EventGlobalManager* hub = EventGlobalManager::Instance())
+        hub->OnUpdateSetting.AddListener(this, &SfxFallbackListener::UpdateSoundSetting);
     UpdateSoundSetting();
 }
 
 void SfxFallbackListener::OnDisable() {
-    if (pending_game_flow::HubExists())
-        pending_game_flow::OnUpdateSetting().RemoveListener(this, &SfxFallbackListener::UpdateSoundSetting);
+    if (EventGlobalManager::HasInstance())
+        EventGlobalManager::Instance()->OnUpdateSetting.RemoveListener(
+            this, &SfxFallbackListener::UpdateSoundSetting);
 }
 
 void SfxFallbackListener::HandleSfxPlayed(engine::AudioClip* clip) {
@@ -39,6 +42,6 @@ void SfxFallbackListener::HandleSfxPlayed(engine::AudioClip* clip) {
 }
 
 void SfxFallbackListener::UpdateSoundSetting() {
-    if (!pending_game_flow::Data() || !audioSource) return;
+    if (!SavedGame() || !audioSource) return;
     audioSource->SetVolume(AudioAssistant::SfxVolume() * volumeScale);
 }

@@ -5,11 +5,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/TypeRegistration.h"
-#include "framework/core/PendingGameFlow.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/events/EventGlobalManager.h"
 #include "framework/ui/GameHelper.h"
+#include "framework/ui/MainScreen.h"
 #include "framework/ui/UILoading.h"
 #include "framework/ui/UIPanel.h"
-#include "framework/ui/MainScreen.h"
 
 namespace {
 const engine::TypeRegistration<GUIManager> registration("GUIManager", [](auto& t) {
@@ -48,9 +49,12 @@ void GUIManager::Awake() {
 
 void GUIManager::Init() {
     ReloadCamera();
-    pending_game_flow::OnStartLoadScene().AddListener(this, &GUIManager::StartLoading);
-    pending_game_flow::OnFinishLoadScene().AddListener(this, &GUIManager::FinishLoading);
-    pending_game_flow::OnFinishLoadScene().AddListener(this, &GUIManager::ReloadCamera);
+    if (EventGlobalManager* hub = EventGlobalManager::Instance())
+        hub->OnStartLoadScene.AddListener(this, &GUIManager::StartLoading);
+    if (EventGlobalManager* hub = EventGlobalManager::Instance())
+        hub->OnFinishLoadScene.AddListener(this, &GUIManager::FinishLoading);
+    if (EventGlobalManager* hub = EventGlobalManager::Instance())
+        hub->OnFinishLoadScene.AddListener(this, &GUIManager::ReloadCamera);
 }
 
 void GUIManager::ReloadCamera() {
@@ -60,9 +64,16 @@ void GUIManager::ReloadCamera() {
 }
 
 UIPanel* GUIManager::GetPrefab(UiPanelType id) const {
-    engine::GameObject* object = pending_game_flow::PanelTemplate(UiPanelTypeName(id).c_str());
-    UIPanel* panel = object ? object->GetComponent<UIPanel>() : nullptr;
-    return panel && panel->GetId() == id ? panel : nullptr;
+    if (!ConfigManager::HasInstance()) return nullptr;
+    const UiConfig* config = ConfigManager::Instance()->uiConfig;
+    if (!config) return nullptr;
+    // Each template answers its own id; the last one that answers wins.
+    for (auto it = config->panelInstances.rbegin(); it != config->panelInstances.rend(); ++it) {
+        const engine::GameObject* object = it->get();
+        UIPanel* panel = object ? object->GetComponent<UIPanel>() : nullptr;
+        if (panel && panel->GetId() == id) return panel;
+    }
+    return nullptr;
 }
 
 engine::Canvas* GUIManager::GetRootByType(PanelType type) const {

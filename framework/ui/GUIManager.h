@@ -13,10 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Singleton.h"
 #include "framework/ui/PanelType.h"
+#include "framework/ui/UILoading.h"
 #include "framework/ui/UiPanelType.h"
 
 class UIPanel;
-class UILoading;
 
 // Makes every panel the first time its id is asked for and keeps it for the run, under the canvas
 // layer of its kind. Keeps the screen stack (the top is the current screen), the showing popups (the

@@ -2,7 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistration.h"
-#include "framework/core/PendingGameFlow.h"
+#include "framework/events/EventGlobalManager.h"
+#include "framework/flow/GameManager.h"
 #include "framework/ui/GUIManager.h"
 #include "framework/ui/PlayScreen.h"
 
@@ -42,8 +43,8 @@ void MainScreen::StartGame() {
     // Opening the HUD closes this screen: it is the current screen, another id, and active.
     PlayScreen::Show();
     if (gui) gui->ToggleIndicatorCanvases(true);
-    pending_game_flow::SetGameStarted();
-    pending_game_flow::onGameStart().Dispatch();
+    GameManager::isGameStarted = true;
+    if (EventGlobalManager* hub = EventGlobalManager::Instance()) hub->onGameStart.Dispatch();
     // Only when the HUD could not take over is the screen still showing; it closes here, once.
     if (Instance() == this) Close();
 }

@@ -2,8 +2,10 @@
 
 #include "engine/async/Tweens.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
-#include "framework/core/PendingGameFlow.h"
+#include "framework/core/SavedGame.h"
+#include "framework/events/EventGlobalManager.h"
 #include "framework/ui/GUIManager.h"
 
 namespace {
@@ -50,18 +52,19 @@ void PlayScreen::OnDisappear() {
 }
 
 void PlayScreen::RegisterEvent() {
-    pending_game_flow::OnPurchaseNoAds().AddListener(this, &PlayScreen::UpdateNoAdsButton);
+    if (EventGlobalManager* hub = EventGlobalManager::Instance())
+        hub->OnPurchaseNoAds.AddListener(this, &PlayScreen::UpdateNoAdsButton);
     UIPanel::RegisterEvent();
 }
 
 void PlayScreen::UnregisterEvent() {
-    if (pending_game_flow::HubExists())
-        pending_game_flow::OnPurchaseNoAds().RemoveListener(this, &PlayScreen::UpdateNoAdsButton);
+    if (EventGlobalManager::HasInstance())
+        EventGlobalManager::Instance()->OnPurchaseNoAds.RemoveListener(this, &PlayScreen::UpdateNoAdsButton);
     UIPanel::UnregisterEvent();
 }
 
 void PlayScreen::UpdateNoAdsButton() {
-    const GameData* data = pending_game_flow::Data();
+    const GameData* data = SavedGame();
     if (btnNoAds) btnNoAds->SetActive(!(data && data->user.purchasedNoAds));
 }
 
@@ -89,6 +92,6 @@ void PlayScreen::SetInteractable(bool isInteractable) {
 engine::Vector2 PlayScreen::GetJoystickScreenPosition() const {
     // Overlay canvases lie on the screen plane: world x and y are screen pixels.
     if (!joystickTrans) return {0.0f, 0.0f};
-    const engine::Vector3 at = joystickTrans->position();
+    const engine::Vector3 at = joystickTrans->transform()->position();
     return {at.x, at.y};
 }

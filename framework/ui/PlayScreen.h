@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchPad.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "framework/ui/UIPanel.h"
@@ -17,7 +17,8 @@ public:
     engine::Handle<engine::CanvasGroup> canvasGroup;
     engine::Handle<engine::VirtualJoystick> joystick;
     engine::Handle<engine::TouchPad> touchpad;
-    engine::Handle<engine::Transform> joystickTrans;
+    // The stick's rectangle, for its screen position.
+    engine::Handle<engine::RectTransform> joystickTrans;
     engine::Handle<engine::GameObject> btnNoAds;
 
     // The showing HUD; null while closed.

@@ -1,7 +1,9 @@
 #include "framework/ui/PopupConsent.h"
 
 #include "engine/core/TypeRegistration.h"
-#include "framework/core/PendingGameFlow.h"
+#include "framework/config/QzGameSetting.h"
+#include "framework/core/SavedGame.h"
+#include "framework/flow/GameManager.h"
 #include "framework/ui/GUIManager.h"
 
 namespace {
@@ -28,14 +30,17 @@ void PopupConsent::OnAppear(std::function<void()> onConsentUpdated) {
 
 void PopupConsent::Init(std::function<void()> onConsentUpdated) {
     _onConsentUpdated = std::move(onConsentUpdated);
-    const pending_game_flow::GameIdentity identity = pending_game_flow::Identity();
-    if (title) title->SetText("Thanks for playing\n\"" + identity.gameName + "\"");
-    if (gameIcon) gameIcon->texture = identity.gameIcon;
+    const QzGameSetting* setting =
+        GameManager::HasInstance() ? GameManager::Instance()->gameSetting : nullptr;
+    const QzGameSetting defaults;
+    if (!setting) setting = &defaults;
+    if (title) title->SetText("Thanks for playing\n\"" + setting->gameName + "\"");
+    if (gameIcon) gameIcon->texture = setting->gameIcon;
 }
 
 void PopupConsent::OnConsentUpdate(bool agree) {
     (void)agree;  // either answer counts as an answer
-    if (GameData* data = pending_game_flow::Data()) data->user.isConsentUpdated = true;
+    if (GameData* data = SavedGame()) data->user.isConsentUpdated = true;
     if (_onConsentUpdated) _onConsentUpdated();
     Close();
 }

@@ -1,7 +1,8 @@
 #include "framework/ui/PopupRate.h"
 
 #include "engine/core/TypeRegistration.h"
-#include "framework/core/PendingGameFlow.h"
+#include "framework/core/SavedGame.h"
+#include "framework/data/Database.h"
 #include "framework/ui/GUIManager.h"
 #include "framework/ui/NoticeText.h"
 #include "framework/ui/PopupNotification.h"
@@ -13,7 +14,7 @@ const engine::TypeRegistration<PopupRate> registration("PopupRate", [](auto& t) 
 });
 
 void MarkRated() {
-    if (GameData* data = pending_game_flow::Data()) data->user.rated = true;
+    if (GameData* data = SavedGame()) data->user.rated = true;
 }
 }  // namespace
 
@@ -29,7 +30,7 @@ void PopupRate::OnAppear() {
 void PopupRate::GoodRate() {
     // The flag goes in before the save, so the write that the good rating makes already carries it.
     MarkRated();
-    pending_game_flow::SaveData();
+    if (const GameData* data = SavedGame()) Database::SaveData(*data);
     Close();
 }
 
