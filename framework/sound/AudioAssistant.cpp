@@ -23,10 +23,18 @@ const engine::TypeRegistration<AudioAssistant> registration("AudioAssistant", []
         .Method("UpdateSoundSetting", &AudioAssistant::UpdateSoundSetting);
 });
 
-const SoundConfig& Config() {
-    static const SoundConfig defaults;
+// Fifteen steps of 0.02 leave a float residue of about 1e-8 short of 0.3; without this slack a 0.3
+// fade would take a sixteenth, near-silent frame.
+constexpr float kStepSlack = 1e-5f;
+
+float BaseVolumeBgm() {
     const SoundConfig* cfg = AudioAssistant::SoundCfg();
-    return cfg ? *cfg : defaults;
+    return cfg ? cfg->volumeBgm : SoundConfig::DefaultVolumeBgm;
+}
+
+float BaseVolumeSfx() {
+    const SoundConfig* cfg = AudioAssistant::SoundCfg();
+    return cfg ? cfg->volumeSfx : SoundConfig::DefaultVolumeSfx;
 }
 }  // namespace
 
@@ -36,12 +44,12 @@ SoundConfig* AudioAssistant::SoundCfg() {
 
 float AudioAssistant::MusicVolume() {
     const GameData* data = SavedGame();
-    return data ? data->setting.musicVolume * Config().volumeBgm : Config().volumeBgm;
+    return data ? data->setting.musicVolume * BaseVolumeBgm() : BaseVolumeBgm();
 }
 
 float AudioAssistant::SfxVolume() {
     const GameData* data = SavedGame();
-    return data ? data->setting.soundVolume * Config().volumeSfx : Config().volumeSfx;
+    return data ? data->setting.soundVolume * BaseVolumeSfx() : BaseVolumeSfx();
 }
 
 void AudioAssistant::OnEnable() {
@@ -106,7 +114,7 @@ void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float 
 engine::Routine AudioAssistant::CrossFade(engine::AudioClip* to, float delay, float delayStartFadeOut) {
     if (!music) co_return;
     if (music->clip()) {
-        for (float t = delay; t > 0.0f; t -= TimeUnScaleDentaTime) {
+        for (float t = delay; t > kStepSlack; t -= TimeUnScaleDentaTime) {
             music->SetVolume(t * MusicVolume());
             co_await engine::NextFrame{};
             if (!music) co_return;
@@ -120,7 +128,7 @@ engine::Routine AudioAssistant::CrossFade(engine::AudioClip* to, float delay, fl
     co_await engine::WaitForSeconds(delayStartFadeOut);
     if (!music) co_return;
     if (!music->isPlaying()) music->Play();
-    for (float t = 0.0f; t < delay; t += TimeUnScaleDentaTime) {
+    for (float t = 0.0f; t < delay - kStepSlack; t += TimeUnScaleDentaTime) {
         music->SetVolume(t * MusicVolume());
         co_await engine::NextFrame{};
         if (!music) co_return;

@@ -67,6 +67,6 @@ void SeparateSfx3D::UpdateVolume() {
     if (!audioSource) return;
     const SoundConfig* cfg = AudioAssistant::SoundCfg();
     const GameData* data = SavedGame();
-    const float base = cfg ? cfg->volumeSfx : SoundConfig().volumeSfx;
+    const float base = cfg ? cfg->volumeSfx : SoundConfig::DefaultVolumeSfx;
     audioSource->SetVolume(normalVolume * base * (data ? data->setting.soundVolume : 1.0f));
 }

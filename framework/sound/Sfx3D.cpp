@@ -30,7 +30,7 @@ const engine::TypeRegistration<Sfx3D> registration("Sfx3D", [](auto& t) {
 float Sfx3D::DefaultVolume() const {
     const SoundConfig* cfg = AudioAssistant::SoundCfg();
     const GameData* data = SavedGame();
-    const float base = cfg ? cfg->volumeSfx : SoundConfig().volumeSfx;
+    const float base = cfg ? cfg->volumeSfx : SoundConfig::DefaultVolumeSfx;
     const float setting = data ? data->setting.soundVolume : 1.0f;
     return base * setting * volume;
 }

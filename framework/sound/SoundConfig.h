@@ -13,8 +13,10 @@ class SoundConfig : public engine::ScriptableObject {
 public:
     SerializedDictionary<std::string, engine::AudioClip*> musicMap;
     SerializedDictionary<TypeSound, engine::AudioClip*> sfxMap;
-    float volumeBgm = 0.5f;
-    float volumeSfx = 1.0f;
+    static constexpr float DefaultVolumeBgm = 0.5f;
+    static constexpr float DefaultVolumeSfx = 1.0f;
+    float volumeBgm = DefaultVolumeBgm;
+    float volumeSfx = DefaultVolumeSfx;
 
     // Null when no track has that name.
     engine::AudioClip* GetMusic(const std::string& musicName) const;
