@@ -49,12 +49,12 @@ void GUIManager::Awake() {
 
 void GUIManager::Init() {
     ReloadCamera();
-    if (EventGlobalManager* hub = EventGlobalManager::Instance())
+    if (EventGlobalManager* hub = EventGlobalManager::Instance()) {
         hub->OnStartLoadScene.AddListener(this, &GUIManager::StartLoading);
-    if (EventGlobalManager* hub = EventGlobalManager::Instance())
         hub->OnFinishLoadScene.AddListener(this, &GUIManager::FinishLoading);
-    if (EventGlobalManager* hub = EventGlobalManager::Instance())
         hub->OnFinishLoadScene.AddListener(this, &GUIManager::ReloadCamera);
+    }
+    engine::Debug::Log("interface ready");
 }
 
 void GUIManager::ReloadCamera() {

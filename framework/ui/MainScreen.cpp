@@ -22,7 +22,7 @@ void MainScreen::Show(bool isIntro) {
     _instance = panel;
     panel->_isIntro = isIntro;
     panel->OnAppear();
-    engine::Debug::Log(isIntro ? "main screen opened (intro view)" : "main screen opened");
+    engine::Debug::Log(isIntro ? "main screen opened (intro)" : "main screen opened");
 }
 
 void MainScreen::OnAppear() {

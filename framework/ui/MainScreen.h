@@ -13,6 +13,8 @@ public:
     // The showing main screen; null while closed.
     static MainScreen* Instance() { return _instance.get(); }
     static void Show(bool isIntro);
+    // The view the last Show chose.
+    bool isIntro() const { return _isIntro; }
 
     UiPanelType GetId() const override { return UiPanelType::MainScreen; }
     void OnAppear() override;

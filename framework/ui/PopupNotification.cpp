@@ -1,6 +1,9 @@
 #include "framework/ui/PopupNotification.h"
 
+#include <sstream>
+
 #include "engine/async/Waits.h"
+#include "engine/core/Debug.h"
 #include "engine/core/TypeRegistration.h"
 #include "framework/ui/GUIManager.h"
 
@@ -12,6 +15,9 @@ const engine::TypeRegistration<PopupNotification> registration("PopupNotificatio
 }  // namespace
 
 void PopupNotification::Show(const std::string& message, float duration) {
+    std::ostringstream line;
+    line << "toast: " << message << " (" << duration << " s)";
+    engine::Debug::Log(line.str());
     auto* panel =
         dynamic_cast<PopupNotification*>(GUIManager::Instance()->NewPanel(UiPanelType::PopupNotification));
     if (panel) panel->OnAppear(message, duration);

@@ -1,6 +1,8 @@
 #include "framework/ui/UILoading.h"
 
-#include "engine/async/Tweens.h"
+#include <algorithm>
+
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistration.h"
 
 namespace {
@@ -15,22 +17,21 @@ const engine::TypeRegistration<UILoading> registration("UILoading", [](auto& t) 
 }  // namespace
 
 void UILoading::Progress(float p, float speed) {
-    engine::Tweens::Kill(this);
-    if (!progressBar) return;
-    engine::Handle<engine::Slider> bar = progressBar;
-    engine::Tweens::To([bar] { return bar ? bar->value() : 0.0f; },
-                       [bar](const float& value) {
-                           if (bar) bar->SetValue(value);
-                       },
-                       p, speed)
-        .SetSpeedBased()
-        .SetEase(engine::Ease::Linear)
-        .SetTarget(this);
+    _target = p;
+    _speed = speed;
 }
 
 void UILoading::SetProgress(float p) {
-    engine::Tweens::Kill(this);
+    _speed = 0.0f;
     if (progressBar) progressBar->SetValue(p);
+}
+
+void UILoading::Update() {
+    if (!progressBar || _speed <= 0.0f) return;
+    const float value = progressBar->value();
+    const float step = _speed * engine::Time::deltaTime();
+    progressBar->SetValue(value < _target ? std::min(value + step, _target)
+                                          : std::max(value - step, _target));
 }
 
 void UILoading::Write(const std::string& text) {
