@@ -8,6 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/WallClock.h"
 #include "engine/math/Random.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputSystem.h"
+#include "framework/flow/GameManager.h"
 #include "framework/utils/Vok.h"
 
 namespace {
@@ -18,6 +21,9 @@ int GameSession::Run() {
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Debug::ParseLevel(_options.logLevel, level);
     engine::Debug::SetFilterLevel(level);
+    // The game raises the log filter at start; the park keeps the level it was asked for, so its log
+    // stays readable.
+    GameManager::logFilterOnStart = level;
 
     engine::Engine engine(engine::EngineOptions{"", _options.dataDir});
     // Every line carries the game time it happened at.
@@ -44,6 +50,11 @@ int GameSession::Run() {
         engine::Debug::SetSink({});
         return 1;
     }
+    // Without a script of its own the session plays the default park's.
+    const std::string script =
+        _options.scriptFile.empty() ? engine.assetsRoot() + "/scripts/default.jsonl" : _options.scriptFile;
+    engine::Debug::Log("park: input script " + script);
+    engine::InputScript::Play(script, engine::InputSystem::Current());
     engine.scenes().LoadSceneAsync(0);
 
     const auto start = std::chrono::steady_clock::now();

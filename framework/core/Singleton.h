@@ -17,13 +17,14 @@ class PersistentSingleton : public Base {
 public:
     static T* Instance() {
         if (applicationIsQuitting()) return nullptr;
-        std::lock_guard<std::mutex> guard(_lock);
+        std::lock_guard<std::recursive_mutex> guard(_lock);
         if (T* alive = _instance.get()) return alive;
         if (T* found = engine::FindObjectOfType<T>()) {
             _instance = found;
             engine::Object::DontDestroyOnLoad(found->gameObject());
         }
-        if (!_instance && !applicationIsQuitting()) {
+        // Nothing is made once the application has begun to quit, even before this type heard of it.
+        if (!_instance && !applicationIsQuitting() && !EngineQuitting()) {
             engine::GameObject* holder =
                 engine::GameObject::Create("(singleton) " + ReadableTypeName(typeid(T)));
             T* made = holder->AddComponent<T>();
@@ -53,13 +54,18 @@ protected:
     }
 
 private:
+    static bool EngineQuitting() {
+        engine::Engine* engine = engine::Engine::TryCurrent();
+        return engine && engine->isQuitting();
+    }
     static uint64_t CurrentSerial() {
         engine::Engine* engine = engine::Engine::TryCurrent();
         return engine ? engine->serial() : 0;
     }
 
     inline static engine::Handle<T> _instance;
-    inline static std::mutex _lock;
+    // Re-entrant, like the lock it stands for: a manager made on first use may ask for itself while it wakes.
+    inline static std::recursive_mutex _lock;
     // The quit notice belongs to the run that gave it.
     inline static uint64_t _quittingEngine = 0;
 };
