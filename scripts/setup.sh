@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs; quiet and quick when all are present.
 set -e
 PACKAGES="build-essential cmake ninja-build ccache pkg-config libbullet-dev librecast-dev nlohmann-json3-dev \
-libsqlite3-dev libcurl4-openssl-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev"
+libsqlite3-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev"
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
