@@ -24,7 +24,8 @@ TEST_F(ConfigAssets, SplashReferencesReachTheirAssets) {
     assets.Write("config/IapProductNoAds.json", R"({"type": "IapProduct", "id": 1, "productType": 1})");
     assets.Write("config/IapConfig.json", R"({"type": "IapConfig", "products": ["IapProductNoAds"]})");
     assets.Write("scenes/build.json", R"({"scenes": ["splash"]})");
-    assets.Write("scenes/splash.json", R"({"objects": [{"name": "Config", "components": [{"type": "ConfigManager",
+    assets.Write("scenes/splash.json",
+                 R"({"objects": [{"name": "Config", "components": [{"type": "ConfigManager",
         "fields": {"audioCfg": {"asset": "SoundConfig"}, "gameCfg": {"asset": "GameConfig"},
                    "uiConfig": {"asset": "UiConfig"}, "iapConfig": {"asset": "IapConfig"}}}]}]})");
     Start();

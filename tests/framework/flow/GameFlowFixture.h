@@ -16,7 +16,9 @@
 // log is kept at info, and the game's statics start fresh for every test.
 class GameFlowFixture : public ::testing::Test, protected testing_support::EngineFixture {
 protected:
-    static engine::DateTime FixedUtc() { return engine::DateTime(2024, 3, 15, 5, 30, 0, 0, engine::DateTimeKind::Utc); }
+    static engine::DateTime FixedUtc() {
+        return engine::DateTime(2024, 3, 15, 5, 30, 0, 0, engine::DateTimeKind::Utc);
+    }
 
     void SetUp() override {
         _quiet = std::make_unique<testing_support::LogCapture>();
@@ -53,7 +55,7 @@ protected:
             "audioCfg": {"asset": "SoundConfig"}, "gameCfg": {"asset": "GameConfig"},
             "uiConfig": {"asset": "UiConfig"}, "iapConfig": {"asset": "IapConfig"}}}]},
           {"name": "Gui", "components": [{"type": "GUIManager"}]})" +
-                                                   extraObjects + R"(,
+                                               extraObjects + R"(,
           {"name": "Root", "components": [{"type": "GameManager", "fields": {"gameSetting": {"asset": "QzGameSetting"}}}]}
         ]})");
     }

@@ -75,7 +75,8 @@ TEST_F(ServiceDefaults, InstantAdsShowTheFirstAdAtInitAndPayRewardsAtOnce) {
     EXPECT_TRUE(AdManager::showedFirstOpenAd());
     std::string order;
     EXPECT_TRUE(AdManager::ShowRewardedAds(
-        "RechargePee", [&] { order += "reward "; }, "", [&] { order += "start "; }, [&] { order += "finish"; }));
+        "RechargePee", [&] { order += "reward "; }, "", [&] { order += "start "; },
+        [&] { order += "finish"; }));
     EXPECT_EQ(order, "start reward finish");
 }
 
@@ -85,8 +86,8 @@ TEST_F(ServiceDefaults, DisabledAdsRefuseRewardsWithTheRightNotice) {
         const char* notice;
     };
     for (const Case& c : {Case{engine::NetworkReachability::ReachableViaCarrierDataNetwork,
-                                "toast: No reward video available! Try again later. (3 s)"},
-                           Case{engine::NetworkReachability::NotReachable, "popup: no internet"}}) {
+                               "toast: No reward video available! Try again later. (3 s)"},
+                          Case{engine::NetworkReachability::NotReachable, "popup: no internet"}}) {
         AdManager::Install(std::make_unique<StandInAds>(StandInAds::Mode::Disabled));
         AdManager::Init();
         EXPECT_TRUE(AdManager::showedFirstOpenAd());  // nothing to wait for
