@@ -8,7 +8,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/WallClock.h"
 #include "engine/math/Random.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputSystem.h"
 #include "framework/flow/GameManager.h"
+#include "framework/utils/Vok.h"
 
 namespace {
 constexpr double kFrameDelta = 1.0 / 60.0;
@@ -33,6 +36,7 @@ int GameSession::Run() {
     });
 
     engine::Random::InitState(static_cast<int>(_options.seed));
+    Vok::SetSeed(static_cast<int>(_options.seed));
     // The calendar starts at the real date and then moves with the session's own clock, so a run
     // behaves the same at any speed.
     engine::WallClock::SetSimulated(engine::DateTime::UtcNow(),
@@ -46,6 +50,11 @@ int GameSession::Run() {
         engine::Debug::SetSink({});
         return 1;
     }
+    // Without a script of its own the session plays the default park's.
+    const std::string script =
+        _options.scriptFile.empty() ? engine.assetsRoot() + "/scripts/default.jsonl" : _options.scriptFile;
+    engine::Debug::Log("park: input script " + script);
+    engine::InputScript::Play(script, engine::InputSystem::Current());
     engine.scenes().LoadSceneAsync(0);
 
     const auto start = std::chrono::steady_clock::now();

@@ -1,6 +1,6 @@
 #include "engine/anim/AnimationClip.h"
 
-#include "engine/anim/MethodArgCodec.h"
+#include "engine/core/MethodArgCodec.h"
 #include "engine/core/TypeRegistration.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/LinearMixerState.h"
-#include "engine/anim/MethodArgCodec.h"
+#include "engine/core/MethodArgCodec.h"
 #include "engine/core/TypeRegistration.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -15,6 +16,7 @@ public:
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
     float dpi = Screen::kDefaultDpi;
+    std::vector<std::function<void()>> resolutionListeners;
 };
 
 ScreenState* State() {
@@ -49,6 +51,12 @@ void Screen::SetResolution(int width, int height) {
     }
     s->width = width;
     s->height = height;
+    const auto listeners = s->resolutionListeners;
+    for (const auto& listener : listeners) listener();
+}
+
+void Screen::AddResolutionListener(std::function<void()> listener) {
+    if (ScreenState* s = State()) s->resolutionListeners.push_back(std::move(listener));
 }
 
 void Screen::SetDpi(float dpi) {

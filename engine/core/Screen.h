@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
 // The phone's screen as the game sees it: size in pixels and dpi. Headless nothing is shown, so the size
@@ -15,6 +17,8 @@ struct Screen {
     // Sizes below one pixel are refused and keep the previous size.
     static void SetResolution(int width, int height);
     static void SetDpi(float dpi);
+    // Called after each change of resolution of the current engine's screen (the UI re-lays its canvases).
+    static void AddResolutionListener(std::function<void()> listener);
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& p) {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    ++s_changeCount;
 }
 
 Quaternion Transform::rotation() const {
@@ -28,6 +29,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& q) {
     const Quaternion n = q.normalized();
     _localRotation = _parent ? (Quaternion::Inverse(_parent->rotation()) * n).normalized() : n;
+    ++s_changeCount;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -107,6 +109,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     std::vector<Transform*>& oldSiblings = Siblings();
     oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), this), oldSiblings.end());
     _parent = parent;
+    ++s_changeCount;
     GameObject* go = gameObject();
     if (parent) {
         go->_sceneId = parent->gameObject()->_sceneId;

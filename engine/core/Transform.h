@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,23 @@ public:
     bool isBehaviour() const override { return false; }
 
     Vector3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+    void SetLocalPosition(const Vector3& p) {
+        _localPosition = p;
+        ++s_changeCount;
+    }
     Quaternion localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& q) { _localRotation = q.normalized(); }
+    void SetLocalRotation(const Quaternion& q) {
+        _localRotation = q.normalized();
+        ++s_changeCount;
+    }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    void SetLocalScale(const Vector3& s) {
+        _localScale = s;
+        ++s_changeCount;
+    }
     // Local Euler angles in [0, 360).
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { _localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -74,11 +84,17 @@ public:
     Transform* Find(const std::string& path) const;
     void DetachChildren();
 
+    // Bumped by every pose or parent change anywhere, so services that mirror transforms (physics)
+    // can skip a resync when nothing moved.
+    static uint64_t changeCount() { return s_changeCount; }
+
 private:
     friend class GameObject;
     friend class Engine;
 
     std::vector<Transform*>& Siblings() const;
+
+    static inline uint64_t s_changeCount = 0;
 
     Vector3 _localPosition;
     Quaternion _localRotation;

@@ -364,6 +364,19 @@ std::string NumberFormat::FormatCurrency(double value, std::string_view isoCode)
     return code.empty() ? amount : amount + " " + std::string(isoCode);
 }
 
+std::optional<std::string> NumberFormat::CurrencySymbol(std::string_view isoCode) {
+    std::string code(isoCode);
+    for (char& c : code) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    for (const Currency& currency : kCurrencies) {
+        if (currency.code != code) continue;
+        // The table keeps the space that separates a trailing symbol; the symbol itself has none.
+        return std::string(Trimmed(currency.symbol));
+    }
+    return std::nullopt;
+}
+
 bool NumberFormat::TryParse(std::string_view text, float& result) {
     return ParseFloat(text, result);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ public:
     // Price text by ISO 4217 code from a small table: USD "$1.99", EUR "€1.99", JPY "¥199", VND "199 ₫"...
     // A code not in the table gives the number with 2 decimals, a space and the code: "1.99 XXX".
     static std::string FormatCurrency(double value, std::string_view isoCode);
+    // The symbol of a currency of that table ("$", "₫"), or nullopt for a code it does not hold.
+    static std::optional<std::string> CurrencySymbol(std::string_view isoCode);
 
     // Invariant parsing: optional surrounding white space, optional sign, digits with an optional '.'
     // fraction and, for floats, an optional exponent. Garbage, trailing junk, thousands separators,

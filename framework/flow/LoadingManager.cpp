@@ -15,7 +15,7 @@ const engine::TypeRegistration<LoadingManager> registration("LoadingManager", []
 
 UILoading* LoadingView() {
     GUIManager* gui = GUIManager::HasInstance() ? GUIManager::Instance() : nullptr;
-    return gui ? gui->loadingView.get() : nullptr;
+    return gui ? gui->loadingUi.get() : nullptr;
 }
 
 bool WaitingForFirstAd() {

@@ -1,11 +1,37 @@
 #include "framework/ui/PopupNotification.h"
 
-#include <cstdio>
+#include <sstream>
 
+#include "engine/async/Waits.h"
 #include "engine/core/Debug.h"
+#include "engine/core/TypeRegistration.h"
+#include "framework/ui/GUIManager.h"
 
-void PopupNotification::Show(const std::string& message, float seconds) {
-    char duration[32];
-    std::snprintf(duration, sizeof duration, "%g", static_cast<double>(seconds));
-    engine::Debug::Log("toast: " + message + " (" + duration + " s)");
+namespace {
+const engine::TypeRegistration<PopupNotification> registration("PopupNotification", [](auto& t) {
+    t.template Base<UIPanel>();
+    t.Field("txtMessage", &PopupNotification::txtMessage);
+});
+}  // namespace
+
+void PopupNotification::Show(const std::string& message, float duration) {
+    std::ostringstream line;
+    line << "toast: " << message << " (" << duration << " s)";
+    engine::Debug::Log(line.str());
+    auto* panel =
+        dynamic_cast<PopupNotification*>(GUIManager::Instance()->NewPanel(UiPanelType::PopupNotification));
+    if (panel) panel->OnAppear(message, duration);
+}
+
+void PopupNotification::OnAppear(const std::string& message, float duration) {
+    UIPanel::OnAppear();
+    if (txtMessage) txtMessage->SetText(message);
+    if (_lifeCrt) StopCoroutine(_lifeCrt);
+    _lifeCrt = StartCoroutine(LifeCycle(duration));
+}
+
+engine::Routine PopupNotification::LifeCycle(float duration) {
+    co_await engine::WaitForSeconds(duration);
+    _lifeCrt = {};
+    Close();
 }

@@ -2,36 +2,42 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistration.h"
 
 namespace {
 const engine::TypeRegistration<UILoading> registration("UILoading", [](auto& t) {
     t.template Base<engine::MonoBehaviour>();
+    t.Field("loadingBg", &UILoading::loadingBg)
+        .Field("loadingLb", &UILoading::loadingLb)
+        .Field("progressBar", &UILoading::progressBar)
+        .Field("root", &UILoading::root)
+        .Method("Write", &UILoading::Write);
 });
 }  // namespace
 
-void UILoading::Progress(float progress, float speed) {
-    _target = std::clamp(progress, 0.0f, 1.0f);
+void UILoading::Progress(float p, float speed) {
+    _target = p;
     _speed = speed;
-    if (speed <= 0.0f) _value = _target;
 }
 
-void UILoading::Show() {
-    if (_shown) return;
-    _shown = true;
-    engine::Debug::Log("loading view shown");
-}
-
-void UILoading::Hide() {
-    if (!_shown) return;
-    _shown = false;
-    engine::Debug::Log("loading view hidden");
+void UILoading::SetProgress(float p) {
+    _speed = 0.0f;
+    if (progressBar) progressBar->SetValue(p);
 }
 
 void UILoading::Update() {
-    if (_value == _target || _speed <= 0.0f) return;
+    if (!progressBar || _speed <= 0.0f) return;
+    const float value = progressBar->value();
     const float step = _speed * engine::Time::deltaTime();
-    _value = _value < _target ? std::min(_value + step, _target) : std::max(_value - step, _target);
+    progressBar->SetValue(value < _target ? std::min(value + step, _target)
+                                          : std::max(value - step, _target));
+}
+
+void UILoading::Write(const std::string& text) {
+    if (loadingLb) loadingLb->SetText(text);
+}
+
+void UILoading::ChangeLoadingBackground(const std::string& sprite) {
+    if (loadingBg) loadingBg->sprite = sprite;
 }

@@ -33,7 +33,11 @@ protected:
         assets.Write("scenes/gameplay.json", R"({"objects": [{"name": "Ground"}]})");
         assets.Write("config/GameConfig.json", R"({"type": "GameConfig", "maxOfflineRemindMinute": 720})");
         assets.Write("config/SoundConfig.json", R"({"type": "SoundConfig"})");
-        assets.Write("config/UiConfig.json", R"({"type": "UiConfig"})");
+        assets.Write("config/UiConfig.json",
+                     R"({"type": "UiConfig", "panelInstances": [{"template": "MainScreen"}, {"template": "PlayScreen"}]})");
+        assets.Write("templates/PlayScreen.json", R"({"objects": [{"name": "PlayScreen", "components": [{"type": "PlayScreen"}]}]})");
+        assets.Write("templates/MainScreen.json",
+                     R"({"objects": [{"name": "MainScreen", "components": [{"type": "MainScreen"}]}]})");
         assets.Write("config/IapConfig.json", R"({"type": "IapConfig"})");
         assets.Write("config/QzGameSetting.json", R"({"type": "QzGameSetting"})");
     }
@@ -54,7 +58,10 @@ protected:
           {"name": "Config", "components": [{"type": "ConfigManager", "fields": {
             "audioCfg": {"asset": "SoundConfig"}, "gameCfg": {"asset": "GameConfig"},
             "uiConfig": {"asset": "UiConfig"}, "iapConfig": {"asset": "IapConfig"}}}]},
-          {"name": "Gui", "components": [{"type": "GUIManager"}]})" +
+          {"name": "Gui", "components": [{"type": "GUIManager", "fields": {"loadingUi": {"ref": 11}}}],
+           "children": [{"name": "Loading", "active": false, "components": [
+             {"type": "Canvas", "id": 12}, {"type": "Slider", "id": 13},
+             {"type": "UILoading", "id": 11, "fields": {"root": {"ref": 12}, "progressBar": {"ref": 13}}}]}]})" +
                                                extraObjects + R"(,
           {"name": "Root", "components": [{"type": "GameManager", "fields": {"gameSetting": {"asset": "QzGameSetting"}}}]}
         ]})");

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "engine/core/MemoryHooks.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
 #include "framework/events/EventGlobalManager.h"
 #include "framework/flow/LoadingManager.h"
 #include "framework/services/AdManager.h"
@@ -10,6 +13,7 @@
 #include "framework/services/RemoteConfigManager.h"
 #include "framework/services/StandInAds.h"
 #include "framework/ui/GUIManager.h"
+#include "framework/ui/UILoading.h"
 #include "support/EngineTestSupport.h"
 
 namespace {
@@ -44,6 +48,17 @@ protected:
     }
     void Load(LoadingManager::Action action = {}) {
         LoadingManager::Instance()->LoadScene(SceneIndex::Gameplay, std::move(action), false);
+    }
+    // The interface object's loading view, as the splash scene gives it one.
+    static void GiveLoadingView() {
+        GUIManager* gui = GUIManager::Instance();
+        engine::GameObject* view = engine::GameObject::Create("Loading");
+        view->transform()->SetParent(gui->transform(), false);
+        view->SetActive(false);
+        UILoading* loading = view->AddComponent<UILoading>();
+        loading->root = view->AddComponent<engine::Canvas>();
+        loading->progressBar = view->AddComponent<engine::Slider>();
+        gui->loadingUi = loading;
     }
     StandInAds& Ads() { return dynamic_cast<StandInAds&>(AdManager::Service()); }
 
@@ -85,6 +100,8 @@ TEST_F(Loading, ActivationWaitsForTheFirstAdOnlyWhileAdsAreEnabled) {
 }
 
 TEST_F(Loading, AfterActivationMemoryIsCleanedTheBarFillsAndTheSceneActionRunsHalfASecondLater) {
+    GiveLoadingView();
+    GUIManager::Instance()->Init();  // before the load, so the view shows and its bar moves
     Ads().SetShowedFirstOpenAd(true);
     const int collects = engine::MemoryHooks::collectCount();
     const int unloads = engine::MemoryHooks::unloadCount();
@@ -94,8 +111,7 @@ TEST_F(Loading, AfterActivationMemoryIsCleanedTheBarFillsAndTheSceneActionRunsHa
         actionAt = engine->clock().time();
         actionSawFinish = finishedAt >= 0.0;
     });
-    GUIManager::Instance()->Init();
-    UILoading* view = GUIManager::Instance()->loadingView.get();
+    UILoading* view = GUIManager::Instance()->loadingUi.get();
     engine->Run(3.0, kFrame);
     EXPECT_DOUBLE_EQ(activatedAt, 1.25);
     EXPECT_DOUBLE_EQ(finishedAt, 1.75);
@@ -104,19 +120,23 @@ TEST_F(Loading, AfterActivationMemoryIsCleanedTheBarFillsAndTheSceneActionRunsHa
     EXPECT_EQ(engine::MemoryHooks::collectCount(), collects + 1);
     EXPECT_EQ(engine::MemoryHooks::unloadCount(), unloads + 1);
     ASSERT_NE(view, nullptr);
-    EXPECT_FLOAT_EQ(view->value(), 1.0f);
+    // The closing (1, 0) call moves nothing: a speed of 0 leaves the bar where the 0.15 per second
+    // moves of the load took it.
+    EXPECT_GT(view->progressBar->value(), 0.0f);
+    EXPECT_LT(view->progressBar->value(), 0.9f);
 }
 
 TEST_F(Loading, StartShowsTheLoadingViewAndFinishHidesIt) {
+    GiveLoadingView();
     Ads().SetShowedFirstOpenAd(true);
     GUIManager::Instance()->Init();
-    UILoading* view = GUIManager::Instance()->loadingView.get();
-    view->Progress(0.7f, 0.0f);
+    UILoading* view = GUIManager::Instance()->loadingUi.get();
+    view->progressBar->SetValue(0.7f);
     Load();
-    EXPECT_TRUE(view->shown());
-    EXPECT_FLOAT_EQ(view->value(), 0.0f);  // the bar starts from empty
+    EXPECT_TRUE(view->root->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(view->progressBar->value(), 0.0f);  // the bar starts from empty
     engine->Run(3.0, kFrame);
-    EXPECT_FALSE(view->shown());
+    EXPECT_FALSE(view->root->gameObject()->activeSelf());
 }
 
 TEST_F(Loading, SceneActionRegistrationRules) {

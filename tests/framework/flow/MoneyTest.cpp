@@ -141,8 +141,8 @@ TEST_F(Money, EffectEarningsFlyToTheCounterOnlyWhileTheHudExists) {
     EXPECT_EQ(gm->data.user.money, 35);
     EXPECT_TRUE(rewards->claims.empty());
 
-    engine::GameObject* hud = engine::GameObject::Create("PlayScreen");
-    hud->AddComponent<PlayScreen>();
+    PlayScreen::Show();
+    ASSERT_NE(PlayScreen::Instance(), nullptr);
     counter->heard.clear();
     const size_t reports = Reports().size();
     gm->AddMoney(40, "Claim Online Reward", true);
@@ -157,7 +157,7 @@ TEST_F(Money, EffectEarningsFlyToTheCounterOnlyWhileTheHudExists) {
 }
 
 TEST_F(Money, EffectEarningWithoutARewardControllerIsAddedAtOnce) {
-    engine::GameObject::Create("PlayScreen")->AddComponent<PlayScreen>();
+    PlayScreen::Show();
     gm->data.user.money = 0;
     gm->AddMoney(30, "Quest Reward", true);
     EXPECT_EQ(gm->data.user.money, 30);

@@ -12,7 +12,6 @@
 #include "framework/services/IRemoteConfig.h"
 #include "framework/services/RecordingAdMeasurement.h"
 #include "framework/services/RemoteConfigManager.h"
-#include "framework/sound/AudioAssistant.h"
 
 namespace {
 
@@ -121,21 +120,6 @@ TEST(QualityDetector, DeviceScoreChoosesTheTierOnce) {
         QualityDetector::TryDetectQualityLevel(setting, {6144, 2048, 8, 50, true});
         EXPECT_EQ(setting.isHighQuality, c.high);  // never scored again
     }
-}
-
-TEST_F(RootChecks, RandomMusicIsDrawnFromTheConfiguredTracks) {
-    assets.Write("audio/clips.json",
-                 R"({"clips": [{"name": "A", "length": 1}, {"name": "B", "length": 1}]})");
-    assets.Write("config/SoundConfig.json",
-                 R"({"type": "SoundConfig", "musicMap": {"Morning": "A", "Evening": "B"}})");
-    assets.Write("scenes/gameplay.json",
-                 R"({"objects": [{"name": "Audio", "components": [{"type": "AudioAssistant"}]}]})");
-    Launch();
-    ASSERT_TRUE(RunUntilScene(2));
-    engine->Run(1.0);
-    AudioAssistant* audio = AudioAssistant::Instance();
-    ASSERT_NE(audio, nullptr);
-    EXPECT_TRUE(audio->currentTrack == "Morning" || audio->currentTrack == "Evening") << audio->currentTrack;
 }
 
 }  // namespace

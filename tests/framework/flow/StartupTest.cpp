@@ -123,9 +123,9 @@ TEST_F(Startup, SecondLaunchReadsTheSaveReschedulesTheReminderAndScoresNoMore) {
     EXPECT_EQ(Notifications().scheduled()[0].text, "You have received a surprise gift. Claim it now!");
     EXPECT_GE(IndexOf(log, "main screen opened"), 0);
     EXPECT_EQ(IndexOf(log, "main screen opened (intro)"), -1);
-    MainScreen* screen = engine::FindObjectOfType<MainScreen>();
+    MainScreen* screen = MainScreen::Instance();
     ASSERT_NE(screen, nullptr);
-    EXPECT_FALSE(screen->isIntro);
+    EXPECT_FALSE(screen->isIntro());
 }
 
 TEST_F(Startup, ReminderDelayFollowsTheConfiguredMinutes) {

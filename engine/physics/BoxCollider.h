@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+public:
+    Vector3 center;
+    Vector3 size = Vector3::one();
+
+    ColliderShape Shape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/WorldState.h"
+
+namespace engine {
+
+namespace {
+detail::WorldState& State() {
+    return Engine::Current().Service<PhysicsWorld>().state();
+}
+
+detail::QueryFilter Filter(int layerMask, QueryTriggerInteraction triggers) {
+    return {layerMask, triggers};
+}
+
+bool ValidPoint(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Shapes below this size are taken at this size, so a zero radius sweeps like a thin ray.
+float Size(float v) {
+    return std::isfinite(v) ? std::max(std::fabs(v), 1e-4f) : 1e-4f;
+}
+
+// A query box with the same small corner rounding as box colliders.
+struct QueryBox {
+    explicit QueryBox(const Vector3& half) : shape(btVector3(Size(half.x), Size(half.y), Size(half.z))) {
+        shape.setMargin(detail::BoxMargin({Size(half.x), Size(half.y), Size(half.z)}));
+    }
+    btBoxShape shape;
+};
+
+template <class T>
+int Fill(const std::vector<T>& found, std::span<T> buffer) {
+    const size_t n = std::min(found.size(), buffer.size());
+    std::copy_n(found.begin(), n, buffer.begin());
+    return static_cast<int>(n);
+}
+
+int FillHandles(const std::vector<Collider*>& found, std::span<Handle<Collider>> buffer) {
+    const size_t n = std::min(found.size(), buffer.size());
+    for (size_t i = 0; i < n; ++i)
+        buffer[i] = found[i];
+    return static_cast<int>(n);
+}
+
+std::vector<RaycastHit> Capsule(const Vector3& p1, const Vector3& p2, float radius, const Vector3& direction,
+                                float maxDistance, int layerMask, QueryTriggerInteraction q, bool first) {
+    const Vector3 axis = p2 - p1;
+    const float length = axis.magnitude();
+    const Quaternion rotation =
+        length > 1e-6f ? Quaternion::FromToRotation(Vector3::up(), axis / length) : Quaternion::identity();
+    btCapsuleShape shape(Size(radius), length);
+    return State().SweepAll(shape, (p1 + p2) * 0.5f, rotation, direction, maxDistance, Filter(layerMask, q),
+                            first);
+}
+}  // namespace
+
+Vector3 Physics::gravity() {
+    return State().settings->gravity;
+}
+void Physics::SetGravity(const Vector3& g) {
+    if (!ValidPoint(g)) {
+        Debug::LogWarning("Physics: gravity must be a finite vector; unchanged");
+        return;
+    }
+    State().settings->gravity = g;
+}
+bool Physics::queriesHitTriggers() {
+    return State().settings->queriesHitTriggers;
+}
+void Physics::SetQueriesHitTriggers(bool hit) {
+    State().settings->queriesHitTriggers = hit;
+}
+
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    detail::WorldState& s = State();
+    if (s.settings->LayersCollide(layerA, layerB) == !ignore) return;
+    s.settings->SetLayersCollide(layerA, layerB, !ignore);
+    // Pairs already in the broadphase were admitted under the old matrix.
+    for (auto& [id, r] : s.colliders)
+        r->needsReinsert = true;
+    for (auto& [id, r] : s.bodies)
+        r->needsReinsert = true;
+    s.structureDirty = true;
+}
+bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
+    return !State().settings->LayersCollide(layerA, layerB);
+}
+void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    Engine::Current().Service<PhysicsWorld>().IgnoreCollision(a, b, ignore);
+}
+bool Physics::GetIgnoreCollision(Collider& a, Collider& b) {
+    return Engine::Current().Service<PhysicsWorld>().GetIgnoreCollision(a, b);
+}
+void Physics::SyncTransforms() {
+    State().Sync(false);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                      Q q) {
+    RaycastHit hit;
+    return Raycast(origin, direction, hit, maxDistance, layerMask, q);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, Q q) {
+    if (!ValidPoint(origin) || !ValidPoint(direction)) return false;
+    std::vector<RaycastHit> hits = State().RayAll(origin, direction, maxDistance, Filter(layerMask, q), true);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, Q q) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, q);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, Q q) {
+    if (!ValidPoint(ray.origin) || !ValidPoint(ray.direction)) return {};
+    return State().RayAll(ray.origin, ray.direction, maxDistance, Filter(layerMask, q), false);
+}
+
+int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
+                             Q q) {
+    return Fill(RaycastAll(ray, maxDistance, layerMask, q), results);
+}
+
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, int layerMask, Q q) {
+    if (!ValidPoint(origin) || !ValidPoint(direction)) return false;
+    btSphereShape shape(Size(radius));
+    std::vector<RaycastHit> hits = State().SweepAll(shape, origin, Quaternion::identity(), direction,
+                                                    maxDistance, Filter(layerMask, q), true);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,
+                         Q q) {
+    return SphereCast(ray.origin, radius, ray.direction, hit, maxDistance, layerMask, q);
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                               float maxDistance, int layerMask, Q q) {
+    if (!ValidPoint(origin) || !ValidPoint(direction)) return {};
+    btSphereShape shape(Size(radius));
+    return State().SweepAll(shape, origin, Quaternion::identity(), direction, maxDistance,
+                            Filter(layerMask, q), false);
+}
+
+int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
+                                std::span<RaycastHit> results, float maxDistance, int layerMask, Q q) {
+    return Fill(SphereCastAll(origin, radius, direction, maxDistance, layerMask, q), results);
+}
+
+bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                      RaycastHit& hit, const Quaternion& orientation, float maxDistance, int layerMask, Q q) {
+    std::vector<RaycastHit> hits;
+    if (ValidPoint(center) && ValidPoint(direction)) {
+        QueryBox box(halfExtents);
+        hits = State().SweepAll(box.shape, center, orientation.normalized(), direction, maxDistance,
+                                Filter(layerMask, q), true);
+    }
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3& halfExtents,
+                                            const Vector3& direction, const Quaternion& orientation,
+                                            float maxDistance, int layerMask, Q q) {
+    if (!ValidPoint(center) || !ValidPoint(direction)) return {};
+    QueryBox box(halfExtents);
+    return State().SweepAll(box.shape, center, orientation.normalized(), direction, maxDistance,
+                            Filter(layerMask, q), false);
+}
+
+bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                          const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask, Q q) {
+    if (!ValidPoint(point1) || !ValidPoint(point2) || !ValidPoint(direction)) return false;
+    std::vector<RaycastHit> hits =
+        Capsule(point1, point2, radius, direction, maxDistance, layerMask, q, true);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
+                                                const Vector3& direction, float maxDistance, int layerMask,
+                                                Q q) {
+    if (!ValidPoint(point1) || !ValidPoint(point2) || !ValidPoint(direction)) return {};
+    return Capsule(point1, point2, radius, direction, maxDistance, layerMask, q, false);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask, Q q) {
+    if (!ValidPoint(position)) return {};
+    btSphereShape shape(Size(radius));
+    return State().Overlap(shape, position, Quaternion::identity(), Filter(layerMask, q), false);
+}
+
+int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Handle<Collider>> results,
+                                   int layerMask, Q q) {
+    return FillHandles(OverlapSphere(position, radius, layerMask, q), results);
+}
+
+std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                           const Quaternion& orientation, int layerMask, Q q) {
+    if (!ValidPoint(center)) return {};
+    QueryBox box(halfExtents);
+    return State().Overlap(box.shape, center, orientation.normalized(), Filter(layerMask, q), false);
+}
+
+int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents,
+                                std::span<Handle<Collider>> results, const Quaternion& orientation,
+                                int layerMask, Q q) {
+    return FillHandles(OverlapBox(center, halfExtents, orientation, layerMask, q), results);
+}
+
+std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
+                                               int layerMask, Q q) {
+    if (!ValidPoint(point0) || !ValidPoint(point1)) return {};
+    const Vector3 axis = point1 - point0;
+    const float length = axis.magnitude();
+    const Quaternion rotation =
+        length > 1e-6f ? Quaternion::FromToRotation(Vector3::up(), axis / length) : Quaternion::identity();
+    btCapsuleShape shape(Size(radius), length);
+    return State().Overlap(shape, (point0 + point1) * 0.5f, rotation, Filter(layerMask, q), false);
+}
+
+bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, Q q) {
+    if (!ValidPoint(position)) return false;
+    btSphereShape shape(Size(radius));
+    return !State().Overlap(shape, position, Quaternion::identity(), Filter(layerMask, q), true).empty();
+}
+
+bool Physics::CheckBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                       int layerMask, Q q) {
+    if (!ValidPoint(center)) return false;
+    QueryBox box(halfExtents);
+    return !State().Overlap(box.shape, center, orientation.normalized(), Filter(layerMask, q), true).empty();
+}
+
+}  // namespace engine

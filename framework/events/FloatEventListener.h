@@ -1,0 +1,5 @@
+#pragma once
+
+#include "framework/events/BaseEventListener.h"
+
+class FloatEventListener : public BaseEventListener<float> {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "framework/events/BaseEventListener.h"
+
+class IntEventListener : public BaseEventListener<int> {};
