@@ -36,8 +36,12 @@ public:
     bool AddOnce(const void* token, Callback callback) { return AddToken(token, std::move(callback), true); }
     // A callback owned by an engine object: the owner is its identity (as a token is), and the listener
     // is dropped once the owner is destroyed, so a callback that captured it never runs on a dead one.
-    bool AddListener(const Object* owner, Callback callback) { return AddOwned(owner, std::move(callback), false); }
-    bool AddOnce(const Object* owner, Callback callback) { return AddOwned(owner, std::move(callback), true); }
+    bool AddListener(const Object* owner, Callback callback) {
+        return AddOwned(owner, std::move(callback), false);
+    }
+    bool AddOnce(const Object* owner, Callback callback) {
+        return AddOwned(owner, std::move(callback), true);
+    }
 
     // Absent listeners are a no-op.
     template <class T, class C>

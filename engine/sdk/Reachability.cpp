@@ -8,8 +8,9 @@ namespace engine {
 Reachability::Reachability(Engine& engine) {
     const std::string text = PlatformSettings::Text(engine, "reachability");
     if (!text.empty() && !Parse(text, _current))
-        Debug::LogError(PlatformSettings::Path(engine) + ": \"reachability\" is one of none, carrier, lan, not \"" +
-                        text + "\"; the internet counts as reachable over LAN");
+        Debug::LogError(PlatformSettings::Path(engine) +
+                        ": \"reachability\" is one of none, carrier, lan, not \"" + text +
+                        "\"; the internet counts as reachable over LAN");
 }
 
 NetworkReachability Reachability::internetReachability() {

@@ -4,7 +4,11 @@
 
 namespace engine {
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 // Stands in for the platform's report of how the internet can be reached. Headless there is no radio to
 // ask, so the answer is a setting: "reachability" in assets/project/platform.json ("none", "carrier" or

@@ -1,6 +1,7 @@
 #include "framework/events/EventGlobalManager.h"
 
 #include "engine/core/TypeRegistration.h"
+#include "framework/utils/Yielders.h"
 
 namespace {
 const engine::TypeRegistration<EventGlobalManager> registration("EventGlobalManager", [](auto& t) {
@@ -14,9 +15,8 @@ void EventGlobalManager::Start() {
 
 engine::Routine EventGlobalManager::TickEverySecond() {
     // Game time, so the reward timers stand still with the game; the hub's object outlives scene loads.
-    static const engine::WaitForSeconds oneSecond(1.0f);
     while (true) {
         OnEverySecondTick.Dispatch();
-        co_await oneSecond;
+        co_await Yielders::Get(1.0f);
     }
 }

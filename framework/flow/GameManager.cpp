@@ -119,8 +119,8 @@ void GameManager::SetupPushNotification() {
 
 void GameManager::SetupRemindOfflinePushNotification() {
     PushNotificationManager::CancelNotification(PushNotificationType::RemindComeback);
-    PushNotificationManager::ScheduleNotification(PushNotificationType::RemindComeback, RemindTitle, RemindText,
-                                                  _secondToRemindComeback, -1);
+    PushNotificationManager::ScheduleNotification(PushNotificationType::RemindComeback, RemindTitle,
+                                                  RemindText, _secondToRemindComeback, -1);
     SaveData();
 }
 

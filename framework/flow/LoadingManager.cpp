@@ -7,6 +7,7 @@
 #include "framework/flow/GameManager.h"
 #include "framework/services/AdManager.h"
 #include "framework/ui/GUIManager.h"
+#include "framework/utils/Yielders.h"
 
 namespace {
 const engine::TypeRegistration<LoadingManager> registration("LoadingManager", [](auto& t) {
@@ -40,13 +41,11 @@ LoadingManager::Action LoadingManager::SceneAction(SceneIndex scene) const {
 }
 
 engine::Routine LoadingManager::LoadSceneAsync(SceneIndex scene) {
-    static const engine::WaitForSeconds beforeLoad(0.1f);
-    static const engine::WaitForSeconds afterLoad(0.5f);
     // Reached once the first app-open ad has been shown, or at once without ads.
     constexpr float kNoWait = 999.0f;
     constexpr float kLongestAdWait = 6.0f;
 
-    co_await beforeLoad;
+    co_await Yielders::Get(0.1f);
     std::shared_ptr<engine::AsyncOperation> load =
         engine::Engine::Current().scenes().LoadSceneAsync(static_cast<int>(scene));
     load->SetAllowSceneActivation(false);
@@ -68,7 +67,7 @@ engine::Routine LoadingManager::LoadSceneAsync(SceneIndex scene) {
     engine::MemoryHooks::Collect();
     engine::MemoryHooks::UnloadUnusedAssets();
     if (UILoading* view = LoadingView()) view->Progress(1.0f, 0.0f);
-    co_await afterLoad;
+    co_await Yielders::Get(0.5f);
     if (EventGlobalManager* hub = EventGlobalManager::Instance()) hub->OnFinishLoadScene.Dispatch();
     // Copied, so an action that registers a new one for its own scene cannot pull itself away mid-call.
     if (Action action = SceneAction(scene)) action();

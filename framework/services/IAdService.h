@@ -14,6 +14,6 @@ public:
     virtual bool showedFirstOpenAd() const = 0;
     // A rewarded ad for the placement; onGetReward runs only when the reward is earned. False when no
     // ad could be shown (the player has been told why).
-    virtual bool ShowRewardedAds(const std::string& placement, Callback onGetReward, const std::string& rewardId,
-                                 Callback onStart, Callback onFinish) = 0;
+    virtual bool ShowRewardedAds(const std::string& placement, Callback onGetReward,
+                                 const std::string& rewardId, Callback onStart, Callback onFinish) = 0;
 };

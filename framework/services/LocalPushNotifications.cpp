@@ -24,7 +24,8 @@ void LocalPushNotifications::StartRequest() {
     gm->SaveData();
     gm->data.setting.enablePn = _permissionGranted;
     gm->SaveData();
-    engine::Debug::Log(std::string("notifications: permission ") + (_permissionGranted ? "granted" : "denied"));
+    engine::Debug::Log(std::string("notifications: permission ") +
+                       (_permissionGranted ? "granted" : "denied"));
     if (!_permissionGranted) return;
     _channelRegistered = true;
     gm->SetupRemindOfflinePushNotification();

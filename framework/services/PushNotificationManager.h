@@ -9,8 +9,8 @@
 class PushNotificationManager {
 public:
     static void StartRequest();
-    static void ScheduleNotification(PushNotificationType type, const std::string& title, const std::string& content,
-                                     int timer, int interval);
+    static void ScheduleNotification(PushNotificationType type, const std::string& title,
+                                     const std::string& content, int timer, int interval);
     static void CancelNotification(PushNotificationType type);
 
     // The notifications of this run: a LocalPushNotifications until another is installed.

@@ -14,7 +14,8 @@ std::string Amount(double volume) {
 
 void RecordingAnalytics::LogEarnCurrency(Currency currency, double volume, const std::string& position) {
     _reports.push_back({"earn_currency", CurrencyName(currency), volume, position});
-    engine::Debug::Log("analytics: earn " + Amount(volume) + " " + CurrencyName(currency) + " (" + position + ")");
+    engine::Debug::Log("analytics: earn " + Amount(volume) + " " + CurrencyName(currency) + " (" + position +
+                       ")");
 }
 
 void RecordingAnalytics::LogSpendCurrency(Currency currency, double volume, const std::string& position) {

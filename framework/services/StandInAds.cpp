@@ -22,8 +22,8 @@ void StandInAds::Init() {
                                               : "ads: started without ads, app-open ad given up");
 }
 
-bool StandInAds::ShowRewardedAds(const std::string& placement, Callback onGetReward, const std::string& rewardId,
-                                 Callback onStart, Callback onFinish) {
+bool StandInAds::ShowRewardedAds(const std::string& placement, Callback onGetReward,
+                                 const std::string& rewardId, Callback onStart, Callback onFinish) {
     if (_mode == Mode::Disabled) {
         if (!GameManager::NetworkAvailable())
             PopupNoInternet::Show();

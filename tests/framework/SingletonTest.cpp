@@ -8,11 +8,21 @@
 
 class TestManager : public Singleton<TestManager> {};
 class TestSceneManager : public QzSingletonDestroy<TestSceneManager> {};
+// Asks for itself while it wakes, as a manager made on first use may through the services it starts.
+class SelfAskingManager : public Singleton<SelfAskingManager> {
+public:
+    SelfAskingManager* seenInAwake = nullptr;
+    void Awake() override {
+        Singleton<SelfAskingManager>::Awake();
+        seenInAwake = Instance();
+    }
+};
 
 namespace {
 
 const engine::TypeRegistration<TestManager> managerType("TestManager");
 const engine::TypeRegistration<TestSceneManager> sceneManagerType("TestSceneManager");
+const engine::TypeRegistration<SelfAskingManager> selfAskingType("SelfAskingManager");
 
 class Singletons : public ::testing::Test, protected testing_support::EngineFixture {
 protected:
@@ -59,6 +69,25 @@ TEST_F(Singletons, QuittingMeansNoInstanceEvenWhenOneExists) {
     engine->Quit();
     EXPECT_FALSE(TestManager::HasInstance());
     EXPECT_EQ(TestManager::Instance(), nullptr);
+}
+
+TEST_F(Singletons, AManagerMadeOnFirstUseMayAskForItselfWhileItWakes) {
+    SelfAskingManager* made = SelfAskingManager::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->seenInAwake, made);
+}
+
+// Asks for a manager that never existed while the application quits.
+struct AsksDuringQuit : engine::MonoBehaviour {
+    inline static bool gotOne = true;
+    void OnApplicationQuit() override { gotOne = TestManager::Instance() != nullptr; }
+};
+
+TEST_F(Singletons, NothingIsMadeOnceTheApplicationQuits) {
+    engine::GameObject::Create("Asker")->AddComponent<AsksDuringQuit>();
+    AsksDuringQuit::gotOne = true;
+    engine->Quit();
+    EXPECT_FALSE(AsksDuringQuit::gotOne);
 }
 
 TEST_F(Singletons, QuitNoticeOfAnEarlierRunDoesNotCarryOver) {

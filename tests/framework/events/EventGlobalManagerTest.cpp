@@ -107,7 +107,8 @@ TEST_F(Hub, EventsExistBeforeTheHubsFirstFrame) {
     int heard = 0;
     hub->OnMoneyChange.AddListener(&heard, [&](bool changed) { heard += changed ? 1 : 100; });
     hub->OnMoneyChange.Dispatch(false);
-    hub->onUnlockDartTrophy.AddListener(&heard, [&](DartTrophyType trophy) { heard += static_cast<int>(trophy); });
+    hub->onUnlockDartTrophy.AddListener(&heard,
+                                        [&](DartTrophyType trophy) { heard += static_cast<int>(trophy); });
     hub->onUnlockDartTrophy.Dispatch(DartTrophyType::Third);
     EXPECT_EQ(heard, 102);
 }
@@ -148,7 +149,8 @@ TEST_F(Hub, ComponentDisabledWhileQuittingWithTheHubGoneRemovesNothingAndRaisesN
     testing_support::LogCapture log;
     engine->Quit();
     EXPECT_EQ(HubListener::disabledWithHub, 0);
-    for (const auto& line : log.lines) ADD_FAILURE() << line.second;
+    for (const auto& line : log.lines)
+        ADD_FAILURE() << line.second;
 }
 
 TEST_F(Hub, ComponentDisabledAfterTheHubWentBringsNoHubBack) {
