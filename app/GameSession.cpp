@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/WallClock.h"
 #include "engine/math/Random.h"
+#include "framework/flow/GameManager.h"
 
 namespace {
 constexpr double kFrameDelta = 1.0 / 60.0;
@@ -17,6 +18,9 @@ int GameSession::Run() {
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Debug::ParseLevel(_options.logLevel, level);
     engine::Debug::SetFilterLevel(level);
+    // The game raises the log filter at start; the park keeps the level it was asked for, so its log
+    // stays readable.
+    GameManager::logFilterOnStart = level;
 
     engine::Engine engine(engine::EngineOptions{"", _options.dataDir});
     // Every line carries the game time it happened at.

@@ -34,6 +34,10 @@ public:
         return Add(target, method, true);
     }
     bool AddOnce(const void* token, Callback callback) { return AddToken(token, std::move(callback), true); }
+    // A callback owned by an engine object: the owner is its identity (as a token is), and the listener
+    // is dropped once the owner is destroyed, so a callback that captured it never runs on a dead one.
+    bool AddListener(const Object* owner, Callback callback) { return AddOwned(owner, std::move(callback), false); }
+    bool AddOnce(const Object* owner, Callback callback) { return AddOwned(owner, std::move(callback), true); }
 
     // Absent listeners are a no-op.
     template <class T, class C>
@@ -43,6 +47,7 @@ public:
     void RemoveListener(const void* token) {
         _listeners.Remove(detail::ListenerIdentity::Token(token), true);
     }
+    void RemoveListener(const Object* owner) { _listeners.Remove(OwnerIdentity(owner), true); }
     void RemoveAll() { _listeners.Clear(); }
 
     template <class T, class C>
@@ -52,6 +57,7 @@ public:
     bool HasListener(const void* token) const {
         return _listeners.Contains(detail::ListenerIdentity::Token(token));
     }
+    bool HasListener(const Object* owner) const { return _listeners.Contains(OwnerIdentity(owner)); }
     int listenerCount() const { return _listeners.count(); }
 
     void Dispatch(Args... args) { _listeners.Dispatch(args...); }
@@ -72,6 +78,18 @@ private:
         if (_listeners.Contains(id)) return false;
         _listeners.Add(id, {}, false, std::move(callback), once);
         return true;
+    }
+
+    bool AddOwned(const Object* owner, Callback callback, bool once) {
+        if (!owner || !callback) return false;
+        const detail::ListenerIdentity id = OwnerIdentity(owner);
+        if (_listeners.Contains(id)) return false;
+        _listeners.Add(id, Handle<Object>(const_cast<Object*>(owner)), true, std::move(callback), once);
+        return true;
+    }
+    // The owner's most-derived address, so any base pointer to it names the same listener.
+    static detail::ListenerIdentity OwnerIdentity(const Object* owner) {
+        return detail::ListenerIdentity::Token(owner ? dynamic_cast<const void*>(owner) : nullptr);
     }
 
     using List = detail::ListenerList<Args...>;

@@ -100,7 +100,10 @@ void SceneManager::Tick() {
     PendingLoad& load = _pending.front();
     if (load.framesWaited < kLoadingFrames) {
         ++load.framesWaited;
-        load.operation->_progress = 0.9f * static_cast<float>(load.framesWaited) / kLoadingFrames;
+        // Exactly 0.9 at the hold, so callers may compare against it.
+        load.operation->_progress = load.framesWaited == kLoadingFrames
+                                        ? 0.9f
+                                        : 0.9f * static_cast<float>(load.framesWaited) / kLoadingFrames;
         return;
     }
     if (!load.operation->allowSceneActivation()) return;  // held at 0.9

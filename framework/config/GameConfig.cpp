@@ -1,0 +1,11 @@
+#include "framework/config/GameConfig.h"
+
+#include "engine/core/TypeRegistration.h"
+
+namespace {
+const engine::TypeRegistration<GameConfig> registration("GameConfig", [](auto& t) {
+    t.template Base<engine::ScriptableObject>();
+    t.Field("npcMoneyQuorbSpawnCooldown", &GameConfig::npcMoneyQuorbSpawnCooldown)
+        .Field("maxOfflineRemindMinute", &GameConfig::maxOfflineRemindMinute);
+});
+}  // namespace
