@@ -8,7 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
-#include "framework/data/GameData.h"
+#include "framework/events/EventGlobalManager.h"
+#include "framework/flow/GameManager.h"
 
 namespace {
 const engine::TypeRegistration<CamController> registration("CamController", [](auto& t) {
@@ -37,13 +38,20 @@ void CamController::Awake() {
 }
 
 void CamController::OnEnable() {
+    if (EventGlobalManager* events = Evm())
+        events->OnUpdateQualitySetting.AddListener(this, &CamController::UpdateQualitySetting);
     UpdateQualitySetting();
 }
 
-void CamController::OnDisable() {}
+void CamController::OnDisable() {
+    if (EventGlobalManager::HasInstance())
+        EventGlobalManager::Instance()->OnUpdateQualitySetting.RemoveListener(
+            this, &CamController::UpdateQualitySetting);
+}
 
 float CamController::CurrentFarClipPlaneSetting() const {
-    const bool high = GameData::SettingData().isHighQuality;
+    const GameManager* gm = Gm();
+    const bool high = gm ? gm->data.setting.isHighQuality : true;
     return high ? HighQualityFarClipPlane : LowQualityFarClipPlane;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/InputAction.h"
 #include "engine/ui/TouchPad.h"
+#include "framework/events/EventGlobalManager.h"
 #include "framework/layers/AnimatorParam.h"
 #include "player/Player.h"
 #include "player/modules/PlayerCameraMovementModule.h"
@@ -58,11 +59,16 @@ void PlayerDefaultMovement::OnEnable() {
     CalculateCurrentPitchYaw();
     _resetCamWhenMove = true;
     UpdateRotateSpeed();
+    if (EventGlobalManager* events = Evm())
+        events->OnUpdateSetting.AddListener(this, &PlayerDefaultMovement::UpdateRotateSpeed);
 }
 
 void PlayerDefaultMovement::OnDisable() {
     if (_jumpBound) JumpInput().performed.RemoveListener(_jumpListener);
     _jumpBound = false;
+    if (EventGlobalManager::HasInstance())
+        EventGlobalManager::Instance()->OnUpdateSetting.RemoveListener(
+            this, &PlayerDefaultMovement::UpdateRotateSpeed);
     if (controller) controller->SetEnabled(false);
     SetMoveCapability(false, this);
     SetRotateCapability(false, this);

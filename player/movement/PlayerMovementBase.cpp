@@ -9,7 +9,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/InputAction.h"
-#include "framework/data/GameData.h"
+#include "framework/flow/GameManager.h"
 #include "player/modules/PlayerMovementModule.h"
 #include "player/movement/PlayerInputActions.h"
 
@@ -113,7 +113,8 @@ void PlayerMovementBase::CalculateCurrentPitchYaw() {
 }
 
 void PlayerMovementBase::UpdateRotateSpeed() {
-    const float cameraSpeed = GameData::SettingData().cameraSpeed;
+    const GameManager* gm = Gm();
+    const float cameraSpeed = gm ? gm->data.setting.cameraSpeed : GameData::SettingData().cameraSpeed;
     _rotateSpeed = rotateSpeed * cameraSpeed;
 }
 
