@@ -50,8 +50,9 @@ void CamController::OnDisable() {
 }
 
 float CamController::CurrentFarClipPlaneSetting() const {
-    const GameManager* gm = Gm();
-    const bool high = gm ? gm->data.setting.isHighQuality : true;
+    // Asks without making one: a scene with no application root (a tool, a test) uses the defaults.
+    const bool high = GameManager::HasInstance() ? GameManager::Instance()->data.setting.isHighQuality
+                                                 : GameData::SettingData().isHighQuality;
     return high ? HighQualityFarClipPlane : LowQualityFarClipPlane;
 }
 

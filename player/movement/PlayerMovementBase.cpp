@@ -113,8 +113,9 @@ void PlayerMovementBase::CalculateCurrentPitchYaw() {
 }
 
 void PlayerMovementBase::UpdateRotateSpeed() {
-    const GameManager* gm = Gm();
-    const float cameraSpeed = gm ? gm->data.setting.cameraSpeed : GameData::SettingData().cameraSpeed;
+    // Asks without making one: a scene with no application root (a tool, a test) uses the default.
+    const float cameraSpeed = GameManager::HasInstance() ? GameManager::Instance()->data.setting.cameraSpeed
+                                                         : GameData::SettingData().cameraSpeed;
     _rotateSpeed = rotateSpeed * cameraSpeed;
 }
 
