@@ -33,6 +33,10 @@ constexpr float kShakeRandomness = 90.0f;
 
 void CamController::Awake() {
     QzSingletonDestroy<CamController>::Awake();
+    // A rig that came with a template finds the brain on the scene's main camera.
+    if (!cinemachineBrain)
+        if (engine::Camera* main = engine::Camera::main())
+            cinemachineBrain = main->GetComponent<engine::CameraBrain>();
     SetActivePlayerVCam(DefaultBlendTime);
     UpdateQualitySetting();
 }

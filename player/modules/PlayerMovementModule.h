@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "framework/data/SerializedDictionary.h"
 #include "player/modules/PlayerBaseModule.h"
 #include "player/movement/IFreeLookRideable.h"
@@ -54,6 +56,8 @@ private:
     engine::Handle<PlayerMovementBase> _currentMovement;
     engine::Handle<IFreeLookRideable> _rideable;
     std::vector<float> _speedModifiers;
+    engine::Vector3 _startPosition;
+    engine::Quaternion _startRotation;
     char _fallOutHold = 0;  // the address is the fall-out reset's owner token
     int _exitRideListener = 0;
     bool _exitRideBound = false;
