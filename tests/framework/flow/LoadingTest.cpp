@@ -77,7 +77,8 @@ TEST_F(Loading, ActivationWaitsForTheFirstAdOnlyWhileAdsAreEnabled) {
         Load();
         while (activatedAt < 0.0 && engine->clock().time() < 20.0) {
             engine->Step(kFrame);
-            if (c.adShownAfter >= 0.0 && engine->clock().time() >= c.adShownAfter) Ads().SetShowedFirstOpenAd(true);
+            if (c.adShownAfter >= 0.0 && engine->clock().time() >= c.adShownAfter)
+                Ads().SetShowedFirstOpenAd(true);
         }
         EXPECT_DOUBLE_EQ(activatedAt, c.activation);
     }

@@ -16,7 +16,9 @@ protected:
         BootSplash();
         gm = GameManager::Instance();
     }
-    static void Advance(double seconds) { engine::WallClock::Advance(engine::TimeSpan::FromSeconds(seconds)); }
+    static void Advance(double seconds) {
+        engine::WallClock::Advance(engine::TimeSpan::FromSeconds(seconds));
+    }
     // What a cold start would read now.
     static GameData Stored() {
         std::optional<GameData> stored = Database::LoadData();

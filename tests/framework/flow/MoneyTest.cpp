@@ -20,7 +20,8 @@ public:
     std::vector<bool> heard;
     void OnEnable() override { Evm()->OnMoneyChange.AddListener(this, &MoneyCounter::OnMoneyChange); }
     void OnDisable() override {
-        if (EventGlobalManager::HasInstance()) Evm()->OnMoneyChange.RemoveListener(this, &MoneyCounter::OnMoneyChange);
+        if (EventGlobalManager::HasInstance())
+            Evm()->OnMoneyChange.RemoveListener(this, &MoneyCounter::OnMoneyChange);
     }
     void OnMoneyChange(bool changed) { heard.push_back(changed); }
 };

@@ -7,8 +7,8 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/data/Database.h"
 #include "framework/events/EventGlobalManager.h"
-#include "framework/flow/GameManager.h"
 #include "framework/flow/GameFlowFixture.h"
+#include "framework/flow/GameManager.h"
 #include "framework/services/LocalPushNotifications.h"
 #include "framework/services/PushNotificationManager.h"
 #include "framework/ui/MainScreen.h"
@@ -133,9 +133,10 @@ TEST_F(Startup, ReminderDelayFollowsTheConfiguredMinutes) {
         std::string minutes;
         int seconds;
     };
-    for (const Case& c : {Case{"720", 45000}, Case{"10", 2400}, Case{"0", 1800},
-                          Case{"99999999", 2147483647}}) {
-        assets.Write("config/GameConfig.json", R"({"type": "GameConfig", "maxOfflineRemindMinute": )" + c.minutes + "}");
+    for (const Case& c :
+         {Case{"720", 45000}, Case{"10", 2400}, Case{"0", 1800}, Case{"99999999", 2147483647}}) {
+        assets.Write("config/GameConfig.json",
+                     R"({"type": "GameConfig", "maxOfflineRemindMinute": )" + c.minutes + "}");
         Start();
         BootSplash();
         EXPECT_EQ(GameManager::Instance()->secondToRemindComeback(), c.seconds) << c.minutes;
