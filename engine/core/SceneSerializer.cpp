@@ -265,10 +265,12 @@ GameObject* SceneSerializer::LoadTemplate(const nlohmann::json& data, const std:
 
 namespace {
 void Collect(const GameObject& object, LocalWriteContext& context, long long& nextId) {
-    context.ids[&object] = nextId++;
-    for (const auto& component : object.components())
-        context.ids[component.get()] = nextId++;
+    const long long objectId = nextId++;
+    context.ids[&object] = objectId;
     const Transform* t = object.transform();
+    // The transform is not written as a component of its own: a reference to it names its object.
+    for (const auto& component : object.components())
+        context.ids[component.get()] = component.get() == t ? objectId : nextId++;
     for (int i = 0; i < t->childCount(); ++i)
         Collect(*t->GetChild(i)->gameObject(), context, nextId);
 }

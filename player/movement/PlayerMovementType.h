@@ -1,0 +1,3 @@
+#pragma once
+
+enum class PlayerMovementType { Default = 0, Rigidbody = 1 };

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/ObjectLookup.h"
+#include "engine/core/Transform.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputSystem.h"
+#include "player/Player.h"
+#include "player/movement/PlayerDefaultMovement.h"
+#include "support/EngineTestSupport.h"
+
+namespace {
+
+// The default park's gameplay scene with its player, walked by the park's own input script.
+class ParkWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _quiet = std::make_unique<testing_support::LogCapture>();
+        engine = std::make_unique<engine::Engine>(engine::EngineOptions{"", data.path()});
+        engine->scenes().LoadSceneAsync(2);
+        for (int i = 0; i < 10 && !engine::FindObjectOfType<Player>(); ++i)
+            engine->Step(1.0 / 60.0);
+    }
+    void TearDown() override {
+        engine->Quit();
+        engine.reset();
+    }
+    testing_support::TempDir data;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<testing_support::LogCapture> _quiet;
+};
+
+TEST_F(ParkWalk, TheScriptWalksThePlayerUpTheStepsJumpsAndTurnsIt) {
+    Player* player = engine::FindObjectOfType<Player>();
+    ASSERT_NE(player, nullptr);
+    auto* walking = player->GetComponent<PlayerDefaultMovement>();
+    ASSERT_NE(walking, nullptr);
+    ASSERT_TRUE(engine::InputScript::Play(engine->assetsRoot() + "/scripts/player-walk.jsonl",
+                                          engine::InputSystem::Current()));
+    float highest = 0.0f;
+    bool airborne = false;
+    while (engine->clock().unscaledTime() < 9.0) {
+        engine->Step(1.0 / 60.0);
+        highest = std::max(highest, player->transform()->position().y);
+        airborne = airborne || !walking->IsGrounded();
+    }
+    EXPECT_GT(player->transform()->position().z, 13.0f) << "walked forward";
+    EXPECT_GT(highest, 0.5f) << "climbed the kerb";
+    EXPECT_TRUE(airborne) << "jumped";
+    while (engine->clock().unscaledTime() < 10.4)
+        engine->Step(1.0 / 60.0);
+    EXPECT_GT(walking->yaw, 100.0f) << "looked to the right";
+    EXPECT_FALSE(_quiet->Contains("reference to missing object"));
+}
+
+}  // namespace
