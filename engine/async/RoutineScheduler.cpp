@@ -39,16 +39,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 double RoutineScheduler::Now(TimeKind clock) const {
-    const Clock& c = _engine.clock();
-    switch (clock) {
-        case TimeKind::Unscaled:
-            return c.unscaledTime();
-        case TimeKind::Realtime:
-            return c.realtimeSinceStartup();
-        case TimeKind::Scaled:
-            break;
-    }
-    return c.time();
+    return ClockNow(_engine.clock(), clock);
 }
 
 bool RoutineScheduler::ReadyAtOnce(const detail::PendingWait& wait) const {

@@ -63,16 +63,7 @@ TaskRunner& TaskRunner::Current() {
 }
 
 double TaskRunner::Now(TimeKind clock) const {
-    const Clock& c = _engine.clock();
-    switch (clock) {
-        case TimeKind::Unscaled:
-            return c.unscaledTime();
-        case TimeKind::Realtime:
-            return c.realtimeSinceStartup();
-        case TimeKind::Scaled:
-            break;
-    }
-    return c.time();
+    return ClockNow(_engine.clock(), clock);
 }
 
 Task<void> TaskRunner::Delay(float seconds, TimeKind clock, CancellationToken token) {
