@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/PickableItemThrowHitConfig.h"
 #include "player/items/config/GunConfig.h"
 #include "player/items/config/InteractIconConfig.h"
-#include "player/items/config/PickableItemThrowHitConfig.h"
 #include "support/EngineTestSupport.h"
 
 namespace {
@@ -49,7 +50,10 @@ TEST_F(ItemConfigTest, InteractTypeWithoutIconFallsBack) {
 }
 
 TEST_F(ItemConfigTest, ThrowHitDefaultsAndStrictMinimumSpeed) {
-    assets.Write("config/ThrowHit.json", R"({"type": "PickableItemThrowHitConfig", "hitMinimumForce": 2.5})");
+    assets.Write("config/ThrowHit.json", R"({"type": "PickableItemThrowHitConfig", "hitMinimumForce": 2.5,
+        "hitImpactLayer": ["Default"]})");
+    assets.Write("config/GameConfig.json", R"({"type": "GameConfig",
+        "defaultPickableItemThrowHitConfig": {"asset": "ThrowHit"}})");
     Start();
     const PickableItemThrowHitConfig defaults;
     EXPECT_FLOAT_EQ(defaults.hitMinimumForce, 1.0f);
@@ -59,6 +63,11 @@ TEST_F(ItemConfigTest, ThrowHitDefaultsAndStrictMinimumSpeed) {
 
     const PickableItemThrowHitConfig* hit = engine->assets().Load<PickableItemThrowHitConfig>("ThrowHit");
     ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->hitImpactLayer.Contains(0));
+    // The game configuration shares the same settings with every item that has none of its own.
+    const GameConfig* game = engine->assets().Load<GameConfig>("GameConfig");
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->defaultPickableItemThrowHitConfig, hit);
     EXPECT_FALSE(hit->IsHitSpeed(2.5f));  // exactly the minimum only bumps
     EXPECT_TRUE(hit->IsHitSpeed(2.5001f));
     EXPECT_FALSE(hit->IsHitSpeed(0.0f));

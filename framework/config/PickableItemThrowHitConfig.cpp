@@ -1,4 +1,4 @@
-#include "player/items/config/PickableItemThrowHitConfig.h"
+#include "framework/config/PickableItemThrowHitConfig.h"
 
 #include "engine/core/TypeRegistration.h"
 
