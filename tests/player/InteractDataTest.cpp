@@ -228,4 +228,24 @@ TEST_F(InteractDataTest, CarryContainerComesFromTheHandsOnceThePlayerIsSet) {
     EXPECT_EQ(data.GetCarryItemContainer(CarryType::Gun), nullptr);
 }
 
+class InteractDataAsset : public ::testing::Test, protected testing_support::EngineFixture {};
+
+TEST_F(InteractDataAsset, OneSharedInstanceWithItsChannelsFromData) {
+    assets.Write("config/InteractUpdate.json", R"({"type": "InteractDataEvent"})");
+    assets.Write("config/InteractViewing.json", R"({"type": "InteractDataViewingItemEvent"})");
+    assets.Write("config/InteractData.json", R"({"type": "InteractData",
+        "interactDataUpdateEvent": {"asset": "InteractUpdate"},
+        "interactDataViewingItemEvent": {"asset": "InteractViewing"}})");
+    Start();
+    InteractData* data = engine->assets().Load<InteractData>("InteractData");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data, engine->assets().Load<InteractData>("InteractData"));
+    EXPECT_EQ(data->interactDataUpdateEvent, engine->assets().Load<InteractDataEvent>("InteractUpdate"));
+    EXPECT_EQ(data->interactDataViewingItemEvent,
+              engine->assets().Load<InteractDataViewingItemEvent>("InteractViewing"));
+    EXPECT_EQ(data->GetInteractType(), InteractType::Default);
+    EXPECT_EQ(data->HighlightType(), HighlightInteract::None);
+    EXPECT_TRUE(data->IsNotCarryingItem());
+}
+
 }  // namespace
