@@ -9,18 +9,17 @@ template <class I>
 class InterfaceRef {
 public:
     InterfaceRef() = default;
-    InterfaceRef(I* target) : _target(target), _owner(dynamic_cast<engine::Object*>(target)) {}
+    InterfaceRef(I* target) : _target(target), _owner(dynamic_cast<engine::Object*>(target)) {
+        _watched = _owner.get() != nullptr;
+    }
 
-    I* get() const { return _target && (!_owner.isEngineObject || _owner.handle) ? _target : nullptr; }
+    I* get() const { return _target && (!_watched || _owner) ? _target : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
     I* operator->() const { return get(); }
 
 private:
-    struct Owner {
-        explicit Owner(engine::Object* o = nullptr) : handle(o), isEngineObject(o != nullptr) {}
-        engine::Handle<engine::Object> handle;
-        bool isEngineObject;
-    };
     I* _target = nullptr;
-    Owner _owner;
+    engine::Handle<engine::Object> _owner;
+    // Capabilities of plain objects (not engine objects) have nothing to watch.
+    bool _watched = false;
 };
