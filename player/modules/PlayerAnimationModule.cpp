@@ -10,17 +10,12 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/math/Random.h"
 #include "framework/anim/CharacterAnimationBase.h"
+#include "framework/anim/IKConstraintControllerBase.h"
 #include "framework/layers/AnimatorParam.h"
 #include "player/Player.h"
 #include "player/modules/IPlayerInteraction.h"
 
 namespace {
-const engine::EnumRegistration<CarryType> carryTypeNames({{"RightHandLoose", 0},
-                                                          {"TwoHand", 1},
-                                                          {"RightHandTight", 2},
-                                                          {"Gun", 3},
-                                                          {"FireExtinguisher", 4},
-                                                          {"BoxingGlove", 5}});
 const engine::EnumRegistration<PlayerTppAnimationMode> tppModeNames({{"Walk", 0}, {"Skateboarding", 1}});
 const engine::TypeRegistration<PlayerAnimationModule> registration("PlayerAnimationModule", [](auto& t) {
     t.template Base<PlayerBaseModule>();
@@ -28,6 +23,7 @@ const engine::TypeRegistration<PlayerAnimationModule> registration("PlayerAnimat
         .Field("fullBodyAnimator", &PlayerAnimationModule::fullBodyAnimator)
         .Field("characterAnimation", &PlayerAnimationModule::characterAnimation)
         .Field("fullBodyCharacterAnimation", &PlayerAnimationModule::fullBodyCharacterAnimation)
+        .Field("carryItemIKMap", &PlayerAnimationModule::carryItemIKMap)
         .Field("punchAnims", &PlayerAnimationModule::punchAnims)
         .Field("throwAnim", &PlayerAnimationModule::throwAnim)
         .Field("inspectAnim", &PlayerAnimationModule::inspectAnim)
@@ -43,6 +39,7 @@ const engine::TypeRegistration<PlayerAnimationModule> registration("PlayerAnimat
         .Field("RightFootTwoBoneConstraint", &PlayerAnimationModule::RightFootTwoBoneConstraint)
         .Method("ReleaseItem", &PlayerAnimationModule::ReleaseItem)
         .Method("ReleaseRide", &PlayerAnimationModule::ReleaseRide)
+        .Method("DisableAllCarryIK", &PlayerAnimationModule::DisableAllCarryIK)
         .Method("TogglePlayZipline", &PlayerAnimationModule::TogglePlayZipline)
         .Method("SetFootsIKWeight", &PlayerAnimationModule::SetFootsIKWeight)
         .Method("HandlePunchHit", &PlayerAnimationModule::HandlePunchHit)
@@ -82,6 +79,17 @@ void PlayerAnimationModule::ReleaseItem() {
 
 void PlayerAnimationModule::ReleaseRide() {
     if (animator) animator->SetBool(AnimatorParam::IsRiding, false);
+    DisableAllCarryIK();
+}
+
+void PlayerAnimationModule::DisableAllCarryIK() {
+    for (auto& [type, controller] : carryItemIKMap)
+        if (controller) controller->Disable();
+}
+
+void PlayerAnimationModule::TryEnableCarryIK(CarryType type) {
+    const engine::Handle<IKConstraintControllerBase>* controller = carryItemIKMap.Find(type);
+    if (controller && *controller) (*controller)->Enable();
 }
 
 void PlayerAnimationModule::TogglePlayZipline(bool isPlayZipline) {

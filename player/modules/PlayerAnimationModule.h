@@ -5,7 +5,8 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Handle.h"
-#include "player/interact/CarryType.h"
+#include "framework/data/SerializedDictionary.h"
+#include "player/interaction/CarryType.h"
 #include "player/modules/PlayerBaseModule.h"
 #include "player/modules/PlayerTppAnimationMode.h"
 
@@ -17,10 +18,11 @@ class RigBuilder;
 class TwoBoneIKConstraint;
 }  // namespace engine
 class CharacterAnimationBase;
+class IKConstraintControllerBase;
 
 // Drives the player's two animated bodies: the first-person hands (pick and release on their animator,
 // one-shot punches, throws and inspecting on their clip player) and the full body (move parameters,
-// ride clips, the zipline pose, the skateboard rig's foot weights).
+// ride clips, the zipline pose, the skateboard rig's foot weights), and the IK holds on carried items.
 class PlayerAnimationModule : public PlayerBaseModule {
 public:
     using Callback = std::function<void()>;
@@ -33,6 +35,7 @@ public:
     engine::Handle<engine::Animator> fullBodyAnimator;
     engine::Handle<CharacterAnimationBase> characterAnimation;
     engine::Handle<CharacterAnimationBase> fullBodyCharacterAnimation;
+    SerializedDictionary<CarryType, engine::Handle<IKConstraintControllerBase>> carryItemIKMap;
     std::vector<const engine::AnimationClip*> punchAnims;
     const engine::AnimationClip* throwAnim = nullptr;
     const engine::AnimationClip* inspectAnim = nullptr;
@@ -60,6 +63,8 @@ public:
     void PickItem(CarryType carryType);
     void ReleaseItem();
     void ReleaseRide();
+    void DisableAllCarryIK();
+    void TryEnableCarryIK(CarryType type);
     void TogglePlayZipline(bool isPlayZipline);
     void SetTppAnimationMode(PlayerTppAnimationMode animationMode);
     void SetFootsIKWeight(float weight);

@@ -7,7 +7,10 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationLayer.h"
 #include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/TwoBoneIKConstraint.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/anim/TwoBoneIKConstraintController.h"
+#include "framework/anim/TwoBoneIKConstraintGroupController.h"
 #include "framework/layers/AnimatorParam.h"
 #include "player/PlayerHandsFixture.h"
 
@@ -165,6 +168,39 @@ TEST_F(PlayerAnimation, InspectHoldsUntilStopped) {
     animation->StopInspect();
     Frames(20);
     EXPECT_LT(layer->weight(), 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerAnimation, CarryHoldsSwitchByCarryTypeAndAllLetGoOnARideRelease) {
+    engine::GameObject* rigObject = engine::GameObject::Create("Carry Rig");
+    auto* right = rigObject->AddComponent<engine::TwoBoneIKConstraint>();
+    auto* left = rigObject->AddComponent<engine::TwoBoneIKConstraint>();
+    auto* both = rigObject->AddComponent<engine::TwoBoneIKConstraint>();
+    auto* loose = rigObject->AddComponent<TwoBoneIKConstraintController>();
+    loose->constraint = right;
+    auto* twoHand = rigObject->AddComponent<TwoBoneIKConstraintGroupController>();
+    twoHand->constraints = {left, both};
+    animation->carryItemIKMap.Set(CarryType::RightHandLoose, loose);
+    animation->carryItemIKMap.Set(CarryType::TwoHand, twoHand);
+    Frames(1);
+    EXPECT_EQ(right->weight, 0.0f) << "held off until asked";
+
+    animation->TryEnableCarryIK(CarryType::TwoHand);
+    animation->TryEnableCarryIK(CarryType::Gun);  // unmapped: nothing
+    Frames(1);
+    EXPECT_EQ(right->weight, 0.0f);
+    EXPECT_EQ(left->weight, 1.0f);
+    EXPECT_EQ(both->weight, 1.0f);
+
+    animation->TryEnableCarryIK(CarryType::RightHandLoose);
+    animation->ReleaseRide();
+    Frames(1);
+    EXPECT_EQ(right->weight, 0.0f);
+    EXPECT_EQ(left->weight, 0.0f);
+    EXPECT_EQ(both->weight, 0.0f);
 }
 
 }  // namespace
