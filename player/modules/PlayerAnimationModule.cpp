@@ -1,5 +1,6 @@
 #include "player/modules/PlayerAnimationModule.h"
 
+#include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationLayer.h"
 #include "engine/anim/Animator.h"
