@@ -1,5 +1,7 @@
 #include "player/modules/PlayerAnimationModule.h"
 
+#include <utility>
+
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationLayer.h"
@@ -8,11 +10,13 @@
 #include "engine/anim/RigBuilder.h"
 #include "engine/anim/TwoBoneIKConstraint.h"
 #include "engine/async/Tweens.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/math/Random.h"
 #include "framework/anim/CharacterAnimationBase.h"
 #include "framework/anim/IKConstraintControllerBase.h"
 #include "framework/layers/AnimatorParam.h"
+#include "framework/utils/FollowTransform.h"
 #include "player/Player.h"
 #include "player/modules/IPlayerInteraction.h"
 
@@ -38,6 +42,10 @@ const engine::TypeRegistration<PlayerAnimationModule> registration("PlayerAnimat
         .Field("BowDrawConstraint", &PlayerAnimationModule::BowDrawConstraint)
         .Field("LeftFootTwoBoneConstraint", &PlayerAnimationModule::LeftFootTwoBoneConstraint)
         .Field("RightFootTwoBoneConstraint", &PlayerAnimationModule::RightFootTwoBoneConstraint)
+        .Field("BowDrawConstraintTarget", &PlayerAnimationModule::BowDrawConstraintTarget)
+        .Field("LeftFootIkTarget", &PlayerAnimationModule::LeftFootIkTarget)
+        .Field("RightFootIkTarget", &PlayerAnimationModule::RightFootIkTarget)
+        .Method("ResetIKTargets", &PlayerAnimationModule::ResetIKTargets)
         .Method("ReleaseItem", &PlayerAnimationModule::ReleaseItem)
         .Method("ReleaseRide", &PlayerAnimationModule::ReleaseRide)
         .Method("DisableAllCarryIK", &PlayerAnimationModule::DisableAllCarryIK)
@@ -51,6 +59,12 @@ const engine::TypeRegistration<PlayerAnimationModule> registration("PlayerAnimat
 
 const char* const kHandleThrow = "HandleThrow";
 }  // namespace
+
+void PlayerAnimationModule::Init(Player* playerParam) {
+    PlayerBaseModule::Init(playerParam);
+    if (LeftFootIkTarget) _leftFootTargetLocalPos = LeftFootIkTarget->transform()->localPosition();
+    if (RightFootIkTarget) _rightFootTargetLocalPos = RightFootIkTarget->transform()->localPosition();
+}
 
 void PlayerAnimationModule::PickItem(CarryType carryType) {
     engine::Animator* hands = animator.get();
@@ -106,6 +120,17 @@ void PlayerAnimationModule::SetFootsIKWeight(float weight) {
     if (SkateboardRig) SkateboardRig->weight = weight;
     if (LeftFootTwoBoneConstraint) LeftFootTwoBoneConstraint->weight = weight;
     if (RightFootTwoBoneConstraint) RightFootTwoBoneConstraint->weight = weight;
+}
+
+// Off the board the feet targets go back under the body.
+void PlayerAnimationModule::ResetIKTargets() {
+    for (auto [target, rest] : {std::pair{LeftFootIkTarget.get(), _leftFootTargetLocalPos},
+                                std::pair{RightFootIkTarget.get(), _rightFootTargetLocalPos}}) {
+        if (!target) continue;
+        target->SetTarget(nullptr);
+        target->transform()->SetLocalPosition(rest);
+        target->transform()->SetLocalRotation(engine::Quaternion::identity());
+    }
 }
 
 void PlayerAnimationModule::SimplePunch(Callback onPunchHit) {

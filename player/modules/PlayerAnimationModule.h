@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
 #include "framework/data/SerializedDictionary.h"
 #include "player/interaction/CarryType.h"
 #include "player/modules/PlayerBaseModule.h"
@@ -18,6 +19,7 @@ class RigBuilder;
 class TwoBoneIKConstraint;
 }  // namespace engine
 class CharacterAnimationBase;
+class FollowTransform;
 class IKConstraintControllerBase;
 
 // Drives the player's two animated bodies: the first-person hands (pick and release on their animator,
@@ -49,6 +51,9 @@ public:
     engine::Handle<engine::TwoBoneIKConstraint> BowDrawConstraint;
     engine::Handle<engine::TwoBoneIKConstraint> LeftFootTwoBoneConstraint;
     engine::Handle<engine::TwoBoneIKConstraint> RightFootTwoBoneConstraint;
+    engine::Handle<FollowTransform> BowDrawConstraintTarget;
+    engine::Handle<FollowTransform> LeftFootIkTarget;
+    engine::Handle<FollowTransform> RightFootIkTarget;
 
     engine::Animator* HandAnimator() const { return animator.get(); }
     engine::Animator* FullBodyAnimator() const { return fullBodyAnimator.get(); }
@@ -60,6 +65,7 @@ public:
     const engine::AnimationClip* PlayCarouselAnim() const { return playCarouselAnim; }
     const engine::AnimationClip* SitBenchlAnim() const { return sitBenchAnim; }
 
+    void Init(Player* playerParam) override;
     void PickItem(CarryType carryType);
     void ReleaseItem();
     void ReleaseRide();
@@ -68,6 +74,7 @@ public:
     void TogglePlayZipline(bool isPlayZipline);
     void SetTppAnimationMode(PlayerTppAnimationMode animationMode);
     void SetFootsIKWeight(float weight);
+    void ResetIKTargets();
 
     bool IsPunching() const { return _isPunching; }
     void SimplePunch(Callback onPunchHit);
@@ -88,6 +95,8 @@ public:
 private:
     void ResetPunch();
 
+    engine::Vector3 _leftFootTargetLocalPos;
+    engine::Vector3 _rightFootTargetLocalPos;
     Callback _onPunchHit;
     Callback _onThrow;
     engine::Handle<engine::AnimationState> _throwState;

@@ -7,11 +7,13 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationLayer.h"
 #include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/Rig.h"
 #include "engine/anim/TwoBoneIKConstraint.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/anim/TwoBoneIKConstraintController.h"
 #include "framework/anim/TwoBoneIKConstraintGroupController.h"
 #include "framework/layers/AnimatorParam.h"
+#include "framework/utils/FollowTransform.h"
 #include "player/PlayerHandsFixture.h"
 
 namespace {
@@ -201,6 +203,50 @@ TEST_F(PlayerAnimation, CarryHoldsSwitchByCarryTypeAndAllLetGoOnARideRelease) {
     EXPECT_EQ(right->weight, 0.0f);
     EXPECT_EQ(left->weight, 0.0f);
     EXPECT_EQ(both->weight, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerAnimation, FootTargetsLetGoOfTheBoardAndReturnUnderTheBody) {
+    engine::GameObject* rigObject = engine::GameObject::Create("Skate Rig");
+    rigObject->transform()->SetParent(root->transform(), false);
+    auto* skateRig = rigObject->AddComponent<engine::Rig>();
+    auto* leftFoot = rigObject->AddComponent<engine::TwoBoneIKConstraint>();
+    auto* rightFoot = rigObject->AddComponent<engine::TwoBoneIKConstraint>();
+    engine::GameObject* left = engine::GameObject::Create("Left Foot Target");
+    left->transform()->SetParent(root->transform(), false);
+    left->transform()->SetLocalPosition({-0.1f, 0.0f, 0.0f});
+    engine::GameObject* right = engine::GameObject::Create("Right Foot Target");
+    right->transform()->SetParent(root->transform(), false);
+    right->transform()->SetLocalPosition({0.1f, 0.0f, 0.0f});
+    animation->SkateboardRig = skateRig;
+    animation->LeftFootTwoBoneConstraint = leftFoot;
+    animation->RightFootTwoBoneConstraint = rightFoot;
+    animation->LeftFootIkTarget = left->AddComponent<FollowTransform>();
+    animation->RightFootIkTarget = right->AddComponent<FollowTransform>();
+    animation->Init(player);  // as the player wires it, with the feet targets in place
+
+    engine::Transform* board = engine::GameObject::Create("Board")->transform();
+    board->SetPositionAndRotation({3.0f, 0.2f, 1.0f}, engine::Quaternion::Euler(0.0f, 45.0f, 0.0f));
+    for (FollowTransform* foot : {animation->LeftFootIkTarget.get(), animation->RightFootIkTarget.get()}) {
+        foot->followRotation = true;
+        foot->SetTarget(board);
+    }
+    animation->SetFootsIKWeight(0.7f);
+    Frames(2);
+    EXPECT_EQ(skateRig->weight, 0.7f);
+    EXPECT_EQ(leftFoot->weight, 0.7f);
+    EXPECT_EQ(rightFoot->weight, 0.7f);
+    EXPECT_NEAR(left->transform()->position().x, 3.0f, 1e-4f);
+
+    animation->ResetIKTargets();
+    Frames(2);
+    EXPECT_NEAR(left->transform()->localPosition().x, -0.1f, 1e-5f);
+    EXPECT_NEAR(right->transform()->localPosition().x, 0.1f, 1e-5f);
+    EXPECT_LT(engine::Quaternion::Angle(right->transform()->localRotation(), engine::Quaternion::identity()),
+              0.01f);
 }
 
 }  // namespace
