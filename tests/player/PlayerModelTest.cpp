@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "engine/async/Tweens.h"
+#include "engine/core/GameObject.h"
 #include "framework/layers/AnimatorParam.h"
+#include "player/PlayerFixture.h"
 #include "player/PlayerHandsFixture.h"
+#include "player/modules/CameraMode.h"
 
 namespace {
 
@@ -142,6 +145,29 @@ TEST_F(PlayerModel, HidingTheHandsAgainCancelsAShowStillWaiting) {
     model->SetFullBodyModelActive(true);
     Frames(20);
     EXPECT_FALSE(handMesh->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using PlayerModelCamera = PlayerFixture;
+
+TEST_F(PlayerModelCamera, AFullBodyCameraSwapsTheHandsForTheBodyAndBack) {
+    engine::GameObject* mesh = engine::GameObject::Create("Hand Mesh");
+    PlayerModelModule* model = root->AddComponent<PlayerModelModule>();
+    model->handModelMesh = mesh;
+    model->fullBodyModel = fullBody;
+    model->Init(player);
+    player->modelModule = model;
+
+    camera->SetCameraMode(CameraMode::ThirdPerson, 0.0f);
+    EXPECT_TRUE(fullBody->activeSelf());
+    EXPECT_FALSE(mesh->activeSelf());
+    camera->ResetCam(true);
+    EXPECT_FALSE(fullBody->activeSelf());
+    Frames(8);
+    EXPECT_TRUE(mesh->activeSelf());
 }
 
 }  // namespace
