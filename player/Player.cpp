@@ -5,7 +5,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
 #include "player/modules/CameraMode.h"
+#include "player/modules/PlayerAnimationModule.h"
 #include "player/modules/PlayerCameraMovementModule.h"
+#include "player/modules/PlayerModelModule.h"
 #include "player/modules/PlayerMovementModule.h"
 
 namespace {
@@ -58,6 +60,7 @@ void Player::InitModule(PlayerBaseModule* module, const std::string& slot, std::
 
 void Player::Update() {
     if (PlayerMovementModule* movement = movementModule.get()) movement->Tick();
+    if (PlayerModelModule* model = modelModule.get()) model->Tick();
 }
 
 engine::Transform* Player::Trans() const {

@@ -8,8 +8,10 @@
 namespace engine {
 class Transform;
 }
+class PlayerAnimationModule;
 class PlayerBaseModule;
 class PlayerCameraMovementModule;
+class PlayerModelModule;
 class PlayerMovementModule;
 
 // The first-person avatar: one module per concern, wired once at creation in a fixed order and
@@ -19,8 +21,8 @@ class Player : public QzSingletonDestroy<Player> {
 public:
     engine::Handle<PlayerMovementModule> movementModule;
     engine::Handle<PlayerBaseModule> interactModule;
-    engine::Handle<PlayerBaseModule> animationModule;
-    engine::Handle<PlayerBaseModule> modelModule;
+    engine::Handle<PlayerAnimationModule> animationModule;
+    engine::Handle<PlayerModelModule> modelModule;
     engine::Handle<PlayerCameraMovementModule> cameraMovementModule;
     engine::Handle<PlayerBaseModule> peeModule;
     engine::Handle<PlayerBaseModule> fishingModule;
@@ -33,6 +35,8 @@ public:
 
     PlayerMovementModule* MovementModule() const { return movementModule.get(); }
     PlayerCameraMovementModule* CameraMovementModule() const { return cameraMovementModule.get(); }
+    PlayerAnimationModule* AnimationModule() const { return animationModule.get(); }
+    PlayerModelModule* ModelModule() const { return modelModule.get(); }
     engine::Transform* Trans() const;
     engine::Transform* FocusPoint() const { return focusPoint.get(); }
 

@@ -10,6 +10,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "framework/camera/CamController.h"
 #include "player/Player.h"
+#include "player/modules/PlayerModelModule.h"
 #include "player/modules/PlayerMovementModule.h"
 #include "player/movement/PlayerMovementBase.h"
 
@@ -123,6 +124,11 @@ void PlayerCameraMovementModule::ChangeCamLocation(engine::Transform* camLocatio
 }
 
 void PlayerCameraMovementModule::SetFullBodyVisible(bool visible) {
+    // The model module also swaps the hands; without one the body is switched here.
+    if (PlayerModelModule* model = player ? player->ModelModule() : nullptr) {
+        model->SetFullBodyModelActive(visible);
+        return;
+    }
     if (fullBodyModel) fullBodyModel->SetActive(visible);
 }
 

@@ -9,6 +9,8 @@
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputSystem.h"
 #include "player/Player.h"
+#include "player/modules/PlayerAnimationModule.h"
+#include "player/modules/PlayerModelModule.h"
 #include "player/movement/PlayerDefaultMovement.h"
 #include "support/EngineTestSupport.h"
 
@@ -54,6 +56,30 @@ TEST_F(ParkWalk, TheScriptWalksThePlayerUpTheStepsJumpsAndTurnsIt) {
         engine->Step(1.0 / 60.0);
     EXPECT_GT(walking->yaw, 100.0f) << "looked to the right";
     EXPECT_FALSE(_quiet->Contains("reference to missing object"));
+}
+
+TEST_F(ParkWalk, TheParkPlayerWiresItsHandsAndBodyWithTheirClips) {
+    Player* player = engine::FindObjectOfType<Player>();
+    ASSERT_NE(player, nullptr);
+    PlayerAnimationModule* animation = player->AnimationModule();
+    PlayerModelModule* model = player->ModelModule();
+    ASSERT_NE(animation, nullptr);
+    ASSERT_NE(model, nullptr);
+    EXPECT_FLOAT_EQ(animation->ThrowDuration(), 0.6f);
+    EXPECT_EQ(animation->punchAnims.size(), 2u);
+    EXPECT_NE(animation->inspectAnim, nullptr);
+    EXPECT_NE(animation->CharacterAnimation(), nullptr);
+    ASSERT_TRUE(model->handTrans);
+    EXPECT_TRUE(model->fullBodyModel);
+    EXPECT_FALSE(_quiet->Contains("not registered"));
+    EXPECT_FALSE(_quiet->Contains("could not be loaded"));
+    // Thrown through the clip player of the park's hands, the throw reaches its event.
+    int thrown = 0;
+    animation->Throw([&] { ++thrown; });
+    for (int i = 0; i < 20; ++i)
+        engine->Step(1.0 / 60.0);
+    EXPECT_EQ(thrown, 1);
+    EXPECT_FALSE(_quiet->Contains("has no receiver"));
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistration.h"
 #include "player/Player.h"
+#include "player/modules/PlayerAnimationModule.h"
 #include "player/modules/PlayerBaseModule.h"
 #include "player/modules/PlayerCameraMovementModule.h"
+#include "player/modules/PlayerModelModule.h"
 #include "player/modules/PlayerMovementModule.h"
 #include "support/EngineTestSupport.h"
 
@@ -41,6 +43,22 @@ public:
     }
 };
 
+class NotedModelModule : public PlayerModelModule {
+public:
+    void Init(Player* playerParam) override {
+        PlayerModelModule::Init(playerParam);
+        initOrder.push_back("Model");
+    }
+};
+
+class NotedAnimationModule : public PlayerAnimationModule {
+public:
+    void Init(Player* playerParam) override {
+        PlayerAnimationModule::Init(playerParam);
+        initOrder.push_back("Animation");
+    }
+};
+
 class PlayerWiring : public ::testing::Test, protected testing_support::EngineFixture {
 protected:
     void SetUp() override {
@@ -62,8 +80,7 @@ TEST_F(PlayerWiring, ModulesAreInitialisedOnceInTheirFixedOrder) {
         engine::Handle<PlayerBaseModule> Player::*field;
         const char* label;
     };
-    const Slot slots[] = {{&Player::interactModule, "Interact"}, {&Player::animationModule, "Animation"},
-                          {&Player::modelModule, "Model"},       {&Player::peeModule, "Pee"},
+    const Slot slots[] = {{&Player::interactModule, "Interact"}, {&Player::peeModule, "Pee"},
                           {&Player::fishingModule, "Fishing"},   {&Player::pushModule, "Push"},
                           {&Player::punchModule, "Punch"},       {&Player::soundModule, "Sound"},
                           {&Player::healthModule, "Health"},     {&Player::fxModule, "Fx"}};
@@ -72,6 +89,8 @@ TEST_F(PlayerWiring, ModulesAreInitialisedOnceInTheirFixedOrder) {
         module->label = slot.label;
         player->*slot.field = module;
     }
+    player->animationModule = root->AddComponent<NotedAnimationModule>();
+    player->modelModule = root->AddComponent<NotedModelModule>();
     player->cameraMovementModule = root->AddComponent<NotedCameraModule>();
     player->movementModule = root->AddComponent<NotedMovementModule>();
     root->SetActive(true);
