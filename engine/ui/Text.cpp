@@ -223,15 +223,6 @@ const TypeRegistration<Text> registration("Text", [](auto& t) {
         .Field("alignment", &Text::alignment)
         .Method("SetText", &Text::SetText);
 });
-const EnumRegistration<Text::Alignment> alignmentNames({{"UpperLeft", 0},
-                                                        {"UpperCenter", 1},
-                                                        {"UpperRight", 2},
-                                                        {"MiddleLeft", 3},
-                                                        {"MiddleCenter", 4},
-                                                        {"MiddleRight", 5},
-                                                        {"LowerLeft", 6},
-                                                        {"LowerCenter", 7},
-                                                        {"LowerRight", 8}});
 }  // namespace
 
 }  // namespace engine

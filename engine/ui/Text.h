@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -18,17 +19,8 @@ namespace engine {
 // recognised and removed from the shown text; <br> breaks the line; anything else stays as written.
 class Text : public Graphic, public ILayoutElement {
 public:
-    enum class Alignment {
-        UpperLeft = 0,
-        UpperCenter = 1,
-        UpperRight = 2,
-        MiddleLeft = 3,
-        MiddleCenter = 4,
-        MiddleRight = 5,
-        LowerLeft = 6,
-        LowerCenter = 7,
-        LowerRight = 8
-    };
+    // Same anchors as layouts use.
+    using Alignment = TextAnchor;
 
     struct LinkInfo {
         std::string linkId;
