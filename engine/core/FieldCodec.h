@@ -49,7 +49,8 @@ inline bool ReadFloats(const nlohmann::json& j, float* out, size_t count, ReadCo
 
 // An asset named in data as "Name" or {"asset": "Name"}. False (and a warning naming `what`) when the
 // value names nothing readable; true with an empty name for null.
-inline bool ReadAssetName(const nlohmann::json& j, std::string& name, ReadContext& context, const char* what) {
+inline bool ReadAssetName(const nlohmann::json& j, std::string& name, ReadContext& context,
+                          const char* what) {
     name.clear();
     if (j.is_null()) return true;
     if (j.is_string()) {
@@ -266,35 +267,65 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+namespace codec {
+// Object member names are text: "3" is the number 3, "Freeze" an enum member name.
+inline nlohmann::json KeyJson(const std::string& key) {
+    nlohmann::json parsed = nlohmann::json::parse(key, nullptr, false);
+    return parsed.is_discarded() ? nlohmann::json(key) : parsed;
+}
+
+// Reads a table given as {"keys": [...], "values": [...]} (paired by position; an unpaired tail is
+// dropped with a warning) or as an object with the keys as text, handing each entry to `add`.
+// `what` names the table in messages. False (with a warning) when the value is neither.
+template <class K, class V, class Add>
+bool ReadTable(const nlohmann::json& j, ReadContext& c, const char* what, Add add) {
+    if (j.is_object() && j.contains("keys") && j.contains("values")) {
+        const nlohmann::json& keys = j["keys"];
+        const nlohmann::json& values = j["values"];
+        if (!keys.is_array() || !values.is_array()) {
+            c.Warn("expected \"keys\" and \"values\" to be lists");
+            return false;
+        }
+        if (keys.size() != values.size())
+            c.Warn(std::string(what) + " has " + std::to_string(keys.size()) + " keys but " +
+                   std::to_string(values.size()) + " values; the unpaired tail is dropped");
+        for (size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+            PathScope scope(c, "[" + std::to_string(i) + "]");
+            K key{};
+            FieldCodec<K>::Read(keys[i], key, c);
+            V value{};
+            FieldCodec<V>::Read(values[i], value, c);
+            add(std::move(key), std::move(value));
+        }
+        return true;
+    }
+    if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            PathScope scope(c, it.key());
+            K key{};
+            if constexpr (std::is_same_v<K, std::string>)
+                key = it.key();
+            else
+                FieldCodec<K>::Read(KeyJson(it.key()), key, c);
+            V value{};
+            FieldCodec<V>::Read(it.value(), value, c);
+            add(std::move(key), std::move(value));
+        }
+        return true;
+    }
+    c.Warn(std::string("expected a ") + what);
+    return false;
+}
+}  // namespace codec
+
 // Maps read from an object (keys as text) or from {"keys": [...], "values": [...]}.
 template <class K, class V>
 struct FieldCodec<std::map<K, V>> {
     static void Read(const nlohmann::json& j, std::map<K, V>& v, ReadContext& c) {
         std::map<K, V> out;
-        if (j.is_object() && j.contains("keys") && j.contains("values")) {
-            std::vector<K> keys;
-            std::vector<V> values;
-            FieldCodec<std::vector<K>>::Read(j["keys"], keys, c);
-            FieldCodec<std::vector<V>>::Read(j["values"], values, c);
-            if (keys.size() != values.size())
-                c.Warn("map has " + std::to_string(keys.size()) + " keys but " +
-                       std::to_string(values.size()) + " values");
-            for (size_t i = 0; i < keys.size() && i < values.size(); ++i)
-                out[keys[i]] = values[i];
-        } else if (j.is_object()) {
-            for (auto it = j.begin(); it != j.end(); ++it) {
-                PathScope scope(c, it.key());
-                K key{};
-                if constexpr (std::is_same_v<K, std::string>)
-                    key = it.key();
-                else
-                    FieldCodec<K>::Read(KeyJson(it.key()), key, c);
-                FieldCodec<V>::Read(it.value(), out[key], c);
-            }
-        } else {
-            c.Warn("expected a map");
+        if (!codec::ReadTable<K, V>(j, c, "map",
+                                    [&out](K key, V value) { out[std::move(key)] = std::move(value); }))
             return;
-        }
         v = std::move(out);
     }
     static nlohmann::json Write(const std::map<K, V>& v, WriteContext& c) {
@@ -304,12 +335,6 @@ struct FieldCodec<std::map<K, V>> {
             values.push_back(FieldCodec<V>::Write(value, c));
         }
         return {{"keys", keys}, {"values", values}};
-    }
-
-private:
-    static nlohmann::json KeyJson(const std::string& key) {
-        nlohmann::json parsed = nlohmann::json::parse(key, nullptr, false);
-        return parsed.is_discarded() ? nlohmann::json(key) : parsed;
     }
 };
 

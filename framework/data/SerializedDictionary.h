@@ -169,45 +169,14 @@ template <class K, class V>
 struct FieldCodec<SerializedDictionary<K, V>> {
     static void Read(const nlohmann::json& j, SerializedDictionary<K, V>& v, ReadContext& c) {
         SerializedDictionary<K, V> out;
-        if (j.is_object() && j.contains("keys") && j.contains("values")) {
-            const nlohmann::json& keys = j["keys"];
-            const nlohmann::json& values = j["values"];
-            if (!keys.is_array() || !values.is_array()) {
-                c.Warn("expected \"keys\" and \"values\" to be lists");
+        const bool read = codec::ReadTable<K, V>(j, c, "table", [&out, &c](K key, V value) {
+            if (serialized_dictionary::IsEmptyKey(key)) {
+                c.Warn("key names nothing; entry skipped");
                 return;
             }
-            if (keys.size() != values.size())
-                c.Warn("table has " + std::to_string(keys.size()) + " keys but " +
-                       std::to_string(values.size()) + " values; the unpaired tail is dropped");
-            for (size_t i = 0; i < keys.size() && i < values.size(); ++i) {
-                PathScope scope(c, "[" + std::to_string(i) + "]");
-                K key{};
-                FieldCodec<K>::Read(keys[i], key, c);
-                if (serialized_dictionary::IsEmptyKey(key)) {
-                    c.Warn("key names nothing; entry skipped");
-                    continue;
-                }
-                V value{};
-                FieldCodec<V>::Read(values[i], value, c);
-                out.Set(key, std::move(value));
-            }
-        } else if (j.is_object()) {
-            for (auto it = j.begin(); it != j.end(); ++it) {
-                PathScope scope(c, it.key());
-                K key{};
-                if constexpr (std::is_same_v<K, std::string>)
-                    key = it.key();
-                else
-                    FieldCodec<K>::Read(KeyJson(it.key()), key, c);
-                V value{};
-                FieldCodec<V>::Read(it.value(), value, c);
-                out.Set(key, std::move(value));
-            }
-        } else {
-            c.Warn("expected a table");
-            return;
-        }
-        v = std::move(out);
+            out.Set(key, std::move(value));
+        });
+        if (read) v = std::move(out);
     }
 
     static nlohmann::json Write(const SerializedDictionary<K, V>& v, WriteContext& c) {
@@ -217,13 +186,6 @@ struct FieldCodec<SerializedDictionary<K, V>> {
             values.push_back(FieldCodec<V>::Write(value, c));
         }
         return {{"keys", keys}, {"values", values}};
-    }
-
-private:
-    // Object member names are text: "3" is the number 3, "Freeze" an enum member name.
-    static nlohmann::json KeyJson(const std::string& key) {
-        nlohmann::json parsed = nlohmann::json::parse(key, nullptr, false);
-        return parsed.is_discarded() ? nlohmann::json(key) : parsed;
     }
 };
 
