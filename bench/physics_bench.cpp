@@ -55,11 +55,17 @@ void BM_FixedStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStep)->Args({200, 0})->Args({500, 200})->Unit(benchmark::kMillisecond);
 
-void BM_Raycasts(benchmark::State& state) {
+// The query scene after its bodies have come to rest.
+auto SettledScene() {
     engine::Debug::SetFilterLevel(engine::LogLevel::Error);
     auto e = Scene(500, 200);
     for (int i = 0; i < 50; ++i)
         e->Step(0.02);
+    return e;
+}
+
+void BM_Raycasts(benchmark::State& state) {
+    auto e = SettledScene();
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         int hits = 0;
@@ -75,10 +81,7 @@ void BM_Raycasts(benchmark::State& state) {
 BENCHMARK(BM_Raycasts)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_OverlapSpheres(benchmark::State& state) {
-    engine::Debug::SetFilterLevel(engine::LogLevel::Error);
-    auto e = Scene(500, 200);
-    for (int i = 0; i < 50; ++i)
-        e->Step(0.02);
+    auto e = SettledScene();
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         size_t found = 0;
