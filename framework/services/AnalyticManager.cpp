@@ -16,6 +16,22 @@ void AnalyticManager::LogSpendCurrency(Currency currency, double volume, const s
 void AnalyticManager::LogFirstWinRate(double winRate, int level, GameMode modePlay) {
     Backend().LogFirstWinRate(winRate, level, modePlay);
 }
+void AnalyticManager::LogObjectInteract(const std::string& objectName) {
+    if (!objectName.empty()) Backend().LogSelectContent("interact", objectName);
+}
+void AnalyticManager::LogObjectPickUp(const std::string& objectId) {
+    Backend().LogSelectContent("pickup", objectId);
+}
+void AnalyticManager::LogObjectThrow(const std::string& objectId) {
+    Backend().LogSelectContent("throw", objectId);
+}
+void AnalyticManager::LogNpcInteract(const std::string& npcId, const std::string& itemId,
+                                     const std::string& interactType) {
+    Backend().LogNpcInteract(npcId, itemId, interactType);
+}
+void AnalyticManager::LogNpcQuorbToolInteract(const std::string& npcId, const std::string& itemId) {
+    Backend().LogNpcInteract(npcId, itemId, "quorb_tool");
+}
 
 IAnalytics& AnalyticManager::Backend() {
     return Slot::Get();

@@ -39,6 +39,26 @@ TEST_F(ServiceDefaults, AnalyticsReportsAreLoggedAndKept) {
     EXPECT_TRUE(log.Contains("analytics: spend 30 Money (GachaSpin)"));
 }
 
+TEST_F(ServiceDefaults, ObjectAndNpcInteractionsAreSelectContentAndNpcEvents) {
+    AnalyticManager::LogObjectInteract("Bench");
+    AnalyticManager::LogObjectInteract("");
+    AnalyticManager::LogObjectPickUp("Ball");
+    AnalyticManager::LogObjectThrow("Ball");
+    AnalyticManager::LogNpcQuorbToolInteract("Visitor 3", "FreezeGun");
+    const auto& reports = Analytics().reports();
+    ASSERT_EQ(reports.size(), 4u);
+    const char* types[] = {"interact", "pickup", "throw"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(reports[i].event, "select_content");
+        EXPECT_EQ(reports[i].contentType, types[i]);
+    }
+    EXPECT_EQ(reports[0].contentId, "Bench");
+    EXPECT_EQ(reports[3].event, "tarvik_npc_interact");
+    EXPECT_EQ(reports[3].contentType, "quorb_tool");
+    EXPECT_EQ(reports[3].itemId, "FreezeGun");
+    EXPECT_TRUE(log.Contains("analytics: select content pickup Ball"));
+}
+
 TEST_F(ServiceDefaults, FirstWinRateIsReportedOncePerLevel) {
     struct Case {
         int playCount;
