@@ -1,6 +1,7 @@
 #pragma once
 
-// A ride the player steps onto while keeping the free look (the skateboard).
+// Something the player rides in third person with a free look (the skateboard): told when the ride
+// starts and when the exit-ride control ends it.
 class IFreeLookRideable {
 public:
     virtual ~IFreeLookRideable() = default;

@@ -8,7 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "framework/data/SerializedDictionary.h"
 #include "player/modules/PlayerBaseModule.h"
-#include "player/movement/IFreeLookRideable.h"
+#include "player/interaction/IFreeLookRideable.h"
 #include "player/movement/PlayerMovementType.h"
 
 namespace engine {
