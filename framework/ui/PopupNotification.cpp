@@ -18,8 +18,10 @@ void PopupNotification::Show(const std::string& message, float duration) {
     std::ostringstream line;
     line << "toast: " << message << " (" << duration << " s)";
     engine::Debug::Log(line.str());
-    auto* panel =
-        dynamic_cast<PopupNotification*>(GUIManager::Instance()->NewPanel(UiPanelType::PopupNotification));
+    // No panel manager while the game quits: the line above is all that is left of the toast.
+    GUIManager* gui = GUIManager::Instance();
+    if (!gui) return;
+    auto* panel = dynamic_cast<PopupNotification*>(gui->NewPanel(UiPanelType::PopupNotification));
     if (panel) panel->OnAppear(message, duration);
 }
 

@@ -153,6 +153,18 @@ TEST_F(PanelFixture, CloseWithAnOutAnimationLeavesTheListsAtOnceAndHidesAtTheEnd
     EXPECT_FALSE(toast->gameObject()->activeSelf());
 }
 
+// A toast asked for while the game quits (a reward claimed at the last moment) is only logged.
+struct ToastsDuringQuit : engine::MonoBehaviour {
+    void OnApplicationQuit() override { PopupNotification::Show("Too late", 3.0f); }
+};
+
+TEST_F(PanelFixture, AToastWhileQuittingIsLoggedNotShown) {
+    testing_support::LogCapture log;
+    engine::GameObject::Create("Late")->AddComponent<ToastsDuringQuit>();
+    engine->Quit();
+    EXPECT_TRUE(log.Contains("toast: Too late"));
+}
+
 TEST_F(PanelFixture, ShowingNoticeHoldsThePopupQueue) {
     int ran = 0;
     PopupNotification::Show("Busy", 1.0f);
