@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/ParkDemoLog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/WallClock.h"
@@ -57,9 +58,11 @@ int GameSession::Run() {
     engine::InputScript::Play(script, engine::InputSystem::Current());
     engine.scenes().LoadSceneAsync(0);
 
+    ParkDemoLog demoLog;
     const auto start = std::chrono::steady_clock::now();
     while (engine.clock().unscaledTime() + 1e-9 < _options.seconds) {
         engine.Step(kFrameDelta);
+        demoLog.Tick();
         if (_options.realtime) {
             const auto due = start + std::chrono::duration<double>(engine.clock().unscaledTime());
             std::this_thread::sleep_until(due);

@@ -7,6 +7,7 @@
 #include "player/modules/CameraMode.h"
 #include "player/modules/PlayerAnimationModule.h"
 #include "player/modules/PlayerCameraMovementModule.h"
+#include "player/modules/PlayerInteractModule.h"
 #include "player/modules/PlayerModelModule.h"
 #include "player/modules/PlayerMovementModule.h"
 

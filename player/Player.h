@@ -11,6 +11,7 @@ class Transform;
 class PlayerAnimationModule;
 class PlayerBaseModule;
 class PlayerCameraMovementModule;
+class PlayerInteractModule;
 class PlayerModelModule;
 class PlayerMovementModule;
 
@@ -20,7 +21,7 @@ class PlayerMovementModule;
 class Player : public QzSingletonDestroy<Player> {
 public:
     engine::Handle<PlayerMovementModule> movementModule;
-    engine::Handle<PlayerBaseModule> interactModule;
+    engine::Handle<PlayerInteractModule> interactModule;
     engine::Handle<PlayerAnimationModule> animationModule;
     engine::Handle<PlayerModelModule> modelModule;
     engine::Handle<PlayerCameraMovementModule> cameraMovementModule;
@@ -36,6 +37,7 @@ public:
     PlayerMovementModule* MovementModule() const { return movementModule.get(); }
     PlayerCameraMovementModule* CameraMovementModule() const { return cameraMovementModule.get(); }
     PlayerAnimationModule* AnimationModule() const { return animationModule.get(); }
+    PlayerInteractModule* InteractModule() const { return interactModule.get(); }
     PlayerModelModule* ModelModule() const { return modelModule.get(); }
     engine::Transform* Trans() const;
     engine::Transform* FocusPoint() const { return focusPoint.get(); }

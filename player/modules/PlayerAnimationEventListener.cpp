@@ -4,6 +4,7 @@
 #include "player/Player.h"
 #include "player/modules/IPlayerInteraction.h"
 #include "player/modules/PlayerAnimationModule.h"
+#include "player/modules/PlayerInteractModule.h"
 
 namespace {
 const engine::TypeRegistration<PlayerAnimationEventListener> registration(

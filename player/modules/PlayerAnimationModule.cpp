@@ -19,6 +19,7 @@
 #include "framework/utils/FollowTransform.h"
 #include "player/Player.h"
 #include "player/modules/IPlayerInteraction.h"
+#include "player/modules/PlayerInteractModule.h"
 
 namespace {
 const engine::EnumRegistration<PlayerTppAnimationMode> tppModeNames({{"Walk", 0}, {"Skateboarding", 1}});

@@ -20,6 +20,7 @@
 #include "player/modules/IPlayerInteraction.h"
 #include "player/modules/IPlayerPunch.h"
 #include "player/modules/PlayerAnimationModule.h"
+#include "player/modules/PlayerInteractModule.h"
 
 namespace {
 const engine::TypeRegistration<PlayerModelModule> registration("PlayerModelModule", [](auto& t) {

@@ -8,8 +8,14 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputSystem.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/config/GameConfig.h"
 #include "player/Player.h"
+#include "player/hittables/BasicHittable.h"
+#include "player/interaction/InteractData.h"
+#include "player/items/BasePickableItem.h"
 #include "player/modules/PlayerAnimationModule.h"
+#include "player/modules/PlayerInteractModule.h"
 #include "player/modules/PlayerModelModule.h"
 #include "player/movement/PlayerDefaultMovement.h"
 #include "support/EngineTestSupport.h"
@@ -80,6 +86,36 @@ TEST_F(ParkWalk, TheParkPlayerWiresItsHandsAndBodyWithTheirClips) {
         engine->Step(1.0 / 60.0);
     EXPECT_EQ(thrown, 1);
     EXPECT_FALSE(_quiet->Contains("has no receiver"));
+}
+
+TEST_F(ParkWalk, TheDefaultSessionTakesTheBallAndThrowsItAtTheTargetBoard) {
+    Player* player = engine::FindObjectOfType<Player>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->InteractModule(), nullptr);
+    InteractData* data = player->InteractModule()->Data();
+    ASSERT_NE(data, nullptr);
+    auto* ball = engine::GameObject::Find("Ball")->GetComponent<BasePickableItem>();
+    auto* board = engine::GameObject::Find("Target Board")->GetComponent<BasicHittable>();
+    ASSERT_NE(ball, nullptr);
+    ASSERT_NE(board, nullptr);
+    // The splash scene, skipped here, is where the game's configuration comes in.
+    ConfigManager::Instance()->gameCfg = engine->assets().Load<GameConfig>("GameConfig");
+    int picked = 0;
+    int hits = 0;
+    bool focused = false;
+    ball->PickedEvent().AddListener(&picked, [&picked] { ++picked; });
+    board->onHit.AddListener([&hits] { ++hits; });
+    ASSERT_TRUE(engine::InputScript::Play(engine->assetsRoot() + "/scripts/default.jsonl",
+                                          engine::InputSystem::Current()));
+    while (engine->clock().unscaledTime() < 28.0) {
+        engine->Step(1.0 / 60.0);
+        focused = focused || data->FocusingItem() == ball;
+    }
+    EXPECT_TRUE(focused) << "the walk ends looking at the ball";
+    EXPECT_EQ(picked, 1);
+    EXPECT_FALSE(ball->IsInHand());
+    EXPECT_EQ(data->CarryingItem(), nullptr);
+    EXPECT_EQ(hits, 1) << "the throw hits the board";
 }
 
 }  // namespace

@@ -17,11 +17,12 @@
 #include "player/modules/IPlayerPunch.h"
 #include "player/modules/PlayerAnimationEventListener.h"
 #include "player/modules/PlayerAnimationModule.h"
+#include "player/modules/PlayerInteractModule.h"
 #include "player/modules/PlayerModelModule.h"
 #include "support/EngineTestSupport.h"
 
 // Stands in for the interaction module: counts finished picks and says whether the hands are full.
-class FakeInteraction : public PlayerBaseModule, public IPlayerInteraction {
+class FakeInteraction : public PlayerInteractModule {
 public:
     bool carrying = false;
     int picks = 0;

@@ -9,6 +9,7 @@
 #include "player/modules/PlayerAnimationModule.h"
 #include "player/modules/PlayerBaseModule.h"
 #include "player/modules/PlayerCameraMovementModule.h"
+#include "player/modules/PlayerInteractModule.h"
 #include "player/modules/PlayerModelModule.h"
 #include "player/modules/PlayerMovementModule.h"
 #include "support/EngineTestSupport.h"
@@ -51,6 +52,14 @@ public:
     }
 };
 
+class NotedInteractModule : public PlayerInteractModule {
+public:
+    void Init(Player* playerParam) override {
+        PlayerInteractModule::Init(playerParam);
+        initOrder.push_back("Interact");
+    }
+};
+
 class NotedAnimationModule : public PlayerAnimationModule {
 public:
     void Init(Player* playerParam) override {
@@ -80,15 +89,16 @@ TEST_F(PlayerWiring, ModulesAreInitialisedOnceInTheirFixedOrder) {
         engine::Handle<PlayerBaseModule> Player::*field;
         const char* label;
     };
-    const Slot slots[] = {{&Player::interactModule, "Interact"}, {&Player::peeModule, "Pee"},
-                          {&Player::fishingModule, "Fishing"},   {&Player::pushModule, "Push"},
-                          {&Player::punchModule, "Punch"},       {&Player::soundModule, "Sound"},
-                          {&Player::healthModule, "Health"},     {&Player::fxModule, "Fx"}};
+    const Slot slots[] = {{&Player::peeModule, "Pee"},     {&Player::fishingModule, "Fishing"},
+                          {&Player::pushModule, "Push"},   {&Player::punchModule, "Punch"},
+                          {&Player::soundModule, "Sound"}, {&Player::healthModule, "Health"},
+                          {&Player::fxModule, "Fx"}};
     for (const Slot& slot : slots) {
         NotedModule* module = root->AddComponent<NotedModule>();
         module->label = slot.label;
         player->*slot.field = module;
     }
+    player->interactModule = root->AddComponent<NotedInteractModule>();
     player->animationModule = root->AddComponent<NotedAnimationModule>();
     player->modelModule = root->AddComponent<NotedModelModule>();
     player->cameraMovementModule = root->AddComponent<NotedCameraModule>();
