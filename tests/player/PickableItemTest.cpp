@@ -72,6 +72,7 @@ TEST_F(PickableItemTest, ThrowAddsNineForwardAndOneUpOfTheThrower) {
     item->Pick(hand->transform());
     EXPECT_TRUE(item->IsInHand());
     EXPECT_TRUE(item->physicAgent->IsKinematic());
+    Frames(12);  // the move into the hand
     EXPECT_EQ(item->transform()->parent(), hand->transform());
 
     item->Throw(hand->transform());
