@@ -9,16 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/render/Camera.h"
-#include "engine/render/CameraBrain.h"
-#include "engine/render/VirtualCamera.h"
 #include "engine/ui/InputSystem.h"
-#include "framework/camera/CamController.h"
-#include "player/Player.h"
-#include "player/modules/PlayerCameraMovementModule.h"
-#include "player/modules/PlayerMovementModule.h"
-#include "player/movement/PlayerDefaultMovement.h"
+#include "support/TestCameraRig.h"
+#include "support/TestPlayer.h"
 
 namespace {
 
@@ -37,49 +30,13 @@ std::unique_ptr<engine::Engine> Park() {
         crate->AddComponent<engine::BoxCollider>();
     }
 
-    GameObject* output = GameObject::Create("Main Camera");
-    output->SetTag(engine::Camera::kMainCameraTag);
-    output->AddComponent<engine::Camera>();
-    auto* brain = output->AddComponent<engine::CameraBrain>();
-    GameObject* vCamObject = GameObject::Create("Player VCam");
-    auto* playerVCam = vCamObject->AddComponent<engine::VirtualCamera>();
-    GameObject* rigObject = GameObject::Create("Rig");
-    rigObject->SetActive(false);
-    auto* rig = rigObject->AddComponent<CamController>();
-    rig->cinemachineBrain = brain;
-    rig->playerCam = playerVCam;
-    rig->fpvCam = GameObject::Create("FPV")->AddComponent<engine::Camera>();
-    rigObject->SetActive(true);
-
-    GameObject* root = GameObject::Create("Player");
-    root->SetActive(false);
-    GameObject* cam = GameObject::Create("Camera");
-    cam->transform()->SetParent(root->transform(), false);
-    cam->transform()->SetLocalPosition({0, 1.6f, 0});
-    playerVCam->follow = cam->transform();
-    auto* controller = root->AddComponent<engine::CharacterController>();
-    controller->center = {0, 1, 0};
-    auto* walking = root->AddComponent<PlayerDefaultMovement>();
-    auto* movement = root->AddComponent<PlayerMovementModule>();
-    auto* camera = root->AddComponent<PlayerCameraMovementModule>();
-    auto* player = root->AddComponent<Player>();
-    walking->controller = controller;
-    walking->movementModule = movement;
-    walking->moveTrans = root->transform();
-    walking->cameraTrans = cam->transform();
-    walking->rotateSpeed = 1.0f;
-    walking->jumpForce = 2.0f;
-    walking->minRotateAngle = -70.0f;
-    walking->maxRotateAngle = 70.0f;
-    movement->defaultMovement = walking;
-    movement->movements.Set(PlayerMovementType::Default, walking);
-    movement->defaultSpawnPoint = GameObject::Create("Spawn")->transform();
-    camera->camTrans = cam->transform();
-    camera->originPoint = cam->transform();
-    camera->vCamsContainer = root->transform();
-    player->movementModule = movement;
-    player->cameraMovementModule = camera;
-    root->SetActive(true);
+    testing_support::TestCameraRig cameras;
+    cameras.BuildRig();
+    testing_support::TestPlayer avatar;
+    avatar.BuildAvatar(
+        {.walking = true, .spawnPoint = GameObject::Create("Spawn")->transform(), .cameras = &cameras});
+    cameras.playerVCam->follow = avatar.cameraTrans;
+    avatar.root->SetActive(true);
     return e;
 }
 

@@ -11,17 +11,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Outline.h"
 #include "framework/GameTestSupport.h"
-#include "framework/physics/PhysicAgent.h"
 #include "framework/services/AnalyticManager.h"
 #include "framework/services/RecordingAnalytics.h"
 #include "framework/sound/AudioAssistant.h"
 #include "player/items/BasePickableItem.h"
+#include "support/EquipPickable.h"
 
 // The park's data with the sound manager, a main camera at the origin looking along +z, and loose
 // items with a body, a collider, a physics agent and an outline.
@@ -44,14 +41,7 @@ protected:
     // Builds the item's parts on `object`, which may be inactive (a template).
     template <class Item = BasePickableItem>
     Item* Equip(engine::GameObject* object) {
-        auto* body = object->AddComponent<engine::Rigidbody>();
-        body->useGravity = false;
-        object->AddComponent<engine::BoxCollider>()->size = {0.2f, 0.2f, 0.2f};
-        auto* agent = object->AddComponent<PhysicAgent>();
-        auto* item = object->AddComponent<Item>();
-        item->physicAgent = agent;
-        item->highlight = object->AddComponent<engine::Outline>();
-        return item;
+        return testing_support::EquipPickable<Item>(object);
     }
     template <class Item = BasePickableItem>
     Item* MakeItem(const char* name = "Duck") {

@@ -4,35 +4,24 @@
 
 #include <memory>
 
-#include "engine/anim/AnimationAssets.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
-#include "engine/anim/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/render/OutlineProfile.h"
 #include "engine/ui/InputSystem.h"
-#include "framework/anim/CharacterAnimationBase.h"
 #include "framework/layers/Layer.h"
-#include "framework/physics/PhysicAgent.h"
-#include "player/Player.h"
 #include "player/interaction/InteractData.h"
 #include "player/interaction/InteractDataEventListener.h"
 #include "player/items/BaseInteractable.h"
 #include "player/items/BasePickableItem.h"
-#include "player/modules/PlayerAnimationEventListener.h"
-#include "player/modules/PlayerAnimationModule.h"
 #include "player/modules/PlayerInteractModule.h"
-#include "player/modules/PlayerMovementModule.h"
-#include "player/movement/PlayerDefaultMovement.h"
 #include "support/EngineTestSupport.h"
+#include "support/EquipPickable.h"
+#include "support/TestPlayer.h"
 
 // A fixed interactable that counts how often it is asked and used, and can be told to refuse.
 class CountingInteractable : public BaseInteractable {
@@ -53,10 +42,9 @@ public:
 // the park's animated hands with their carry holds, and the movement, animation and interaction
 // modules wired as the park wires them. Items and props are placed before `Spawn` activates it.
 // Steps at 60 frames a second over the game's own data.
-class PlayerInteractFixture : public ::testing::Test {
+class PlayerInteractFixture : public ::testing::Test, public testing_support::TestPlayer {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
-    static constexpr float kEye = 1.6f;
 
     void SetUp() override {
         _quiet = std::make_unique<testing_support::LogCapture>();
@@ -87,52 +75,12 @@ public:
     }
 
     void BuildPlayer() {
-        engine::AnimationAssets& assets = engine->Service<engine::AnimationAssets>();
-        root = engine::GameObject::Create("Player");
-        root->SetActive(false);
-        cameraTrans = engine::GameObject::Create("Camera")->transform();
-        cameraTrans->SetParent(root->transform(), false);
-        cameraTrans->SetLocalPosition({0.0f, kEye, 0.0f});
-        engine::GameObject* view = engine::GameObject::Create("Main Camera");
-        view->SetTag(engine::Camera::kMainCameraTag);
-        view->transform()->SetParent(cameraTrans, false);
-        viewCamera = view->AddComponent<engine::Camera>();
-
-        engine::GameObject* hands = engine::GameObject::Create("Hands");
-        hands->transform()->SetParent(cameraTrans, false);
-        hands->transform()->SetLocalPosition({0.2f, -0.3f, 0.4f});
-        auto* handsAnimator = hands->AddComponent<engine::Animator>();
-        handsAnimator->SetController(assets.Get<engine::AnimatorController>("Player/Hands"));
-        hands->AddComponent<engine::ClipPlayer>();
-        auto* handsAction = hands->AddComponent<CharacterAnimationBase>();
-        auto* listener = hands->AddComponent<PlayerAnimationEventListener>();
-        looseHold = MakeHold("Loose Hold", hands->transform());
-        tightHold = MakeHold("Tight Hold", hands->transform());
-        twoHandHold = MakeHold("Two Hand Hold", hands->transform());
-
-        auto* controller = root->AddComponent<engine::CharacterController>();
-        controller->center = {0.0f, 1.0f, 0.0f};
-        controller->radius = 0.4f;
-        controller->height = 2.0f;
-        walking = root->AddComponent<PlayerDefaultMovement>();
-        movement = root->AddComponent<PlayerMovementModule>();
-        animation = root->AddComponent<PlayerAnimationModule>();
-        interact = root->AddComponent<PlayerInteractModule>();
-        player = root->AddComponent<Player>();
-        walking->controller = controller;
-        walking->movementModule = movement;
-        walking->moveTrans = root->transform();
-        walking->cameraTrans = cameraTrans;
-        walking->rotateSpeed = 1.0f;
-        walking->minRotateAngle = -70.0f;
-        walking->maxRotateAngle = 70.0f;
-        movement->defaultMovement = walking;
-        movement->movements.Set(PlayerMovementType::Default, walking);
-        animation->animator = handsAnimator;
-        animation->characterAnimation = handsAction;
-        animation->throwAnim = assets.Clip("Player/HandsThrow");
-        listener->player = player;
-
+        BuildAvatar(
+            {.walking = true,
+             .viewCamera = true,
+             .hands = true,
+             .holds = true,
+             .interact = [](engine::GameObject* o) { return o->AddComponent<PlayerInteractModule>(); }});
         interact->raycastOrigin = cameraTrans;
         interact->throwDirection = cameraTrans;
         interact->interactLayer = engine::LayerMask(1 << Layer::Interactable());
@@ -143,15 +91,6 @@ public:
         interact->carryItemContainer = {looseHold, tightHold, twoHandHold};
         interact->interactData = &shared;
         interact->highlightProfile = &profile;
-        player->movementModule = movement;
-        player->animationModule = animation;
-        player->interactModule = interact;
-    }
-
-    engine::Transform* MakeHold(const char* name, engine::Transform* parent) {
-        engine::Transform* hold = engine::GameObject::Create(name)->transform();
-        hold->SetParent(parent, false);
-        return hold;
     }
 
     // Activates the avatar (its modules set up) and lets a frame run.
@@ -165,12 +104,7 @@ public:
         engine::GameObject* object = engine::GameObject::Create(name);
         object->SetLayer(Layer::Interactable());
         object->transform()->SetPosition(position);
-        object->AddComponent<engine::Rigidbody>()->useGravity = false;
-        object->AddComponent<engine::BoxCollider>()->size = {0.2f, 0.2f, 0.2f};
-        auto* agent = object->AddComponent<PhysicAgent>();
-        auto* item = object->AddComponent<BasePickableItem>();
-        item->physicAgent = agent;
-        item->highlight = object->AddComponent<engine::Outline>();
+        BasePickableItem* item = testing_support::EquipPickable(object);
         item->carryType = carryType;
         return item;
     }
@@ -208,16 +142,5 @@ public:
     engine::OutlineProfile profile;
     int updateCount = 0;
     int viewCount = 0;
-    engine::GameObject* root = nullptr;
-    engine::Transform* cameraTrans = nullptr;
-    engine::Camera* viewCamera = nullptr;
-    engine::Transform* looseHold = nullptr;
-    engine::Transform* tightHold = nullptr;
-    engine::Transform* twoHandHold = nullptr;
-    PlayerDefaultMovement* walking = nullptr;
-    PlayerMovementModule* movement = nullptr;
-    PlayerAnimationModule* animation = nullptr;
-    PlayerInteractModule* interact = nullptr;
-    Player* player = nullptr;
     std::unique_ptr<testing_support::LogCapture> _quiet;
 };
