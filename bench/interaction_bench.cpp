@@ -33,8 +33,7 @@ struct Corner {
 // across them, hitting some and missing others.
 std::unique_ptr<Corner> Build(float scanInterval) {
     auto corner = std::make_unique<Corner>();
-    corner->engine =
-        std::make_unique<engine::Engine>(engine::EngineOptions{"", "/tmp/park-bench"});
+    corner->engine = std::make_unique<engine::Engine>(engine::EngineOptions{"", "/tmp/park-bench"});
     GameObject* floor = GameObject::Create("Floor");
     floor->transform()->SetPosition({0, -0.5f, 0});
     floor->AddComponent<engine::BoxCollider>()->size = {200, 1, 200};

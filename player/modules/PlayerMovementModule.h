@@ -7,8 +7,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "framework/data/SerializedDictionary.h"
-#include "player/modules/PlayerBaseModule.h"
 #include "player/interaction/IFreeLookRideable.h"
+#include "player/modules/PlayerBaseModule.h"
 #include "player/movement/PlayerMovementType.h"
 
 namespace engine {
