@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StructureChanges.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ bool Component::CompareTag(const std::string& tag) const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    StructureChanges::Note();
     if (_registered) Engine::Current().OnComponentEnabledChanged(this);
 }
 

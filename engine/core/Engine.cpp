@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/StructureChanges.h"
 #include "engine/core/Transform.h"
 
 #ifndef PARK_DEFAULT_ASSETS
@@ -371,6 +372,7 @@ void Engine::SetSceneOf(GameObject* object, int sceneId) {
 void Engine::MarkTemplate(GameObject* object) {
     object->_isTemplate = true;
     object->_activeInHierarchy = false;
+    StructureChanges::Note();
 }
 
 // --- destruction ---
@@ -481,6 +483,7 @@ void Engine::RemoveObjectNow(GameObject* object) {
         t->_parent ? t->_parent->_children : _scenes->RootsOfScene(root->_sceneId);
     siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
     t->_parent = nullptr;
+    StructureChanges::Note();
     for (const Handle<GameObject>& h : handles) {
         GameObject* go = h.get();
         if (!go) continue;

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/StructureChanges.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -33,6 +34,7 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     const bool was = _activeInHierarchy;
     _activeSelf = active;
+    StructureChanges::Note();
     RefreshActiveInHierarchy();
     if (_registered) Engine::Current().OnActiveChanged(this, was);
 }
@@ -49,6 +51,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    StructureChanges::Note();
     if (_registered) Engine::Current().RegisterComponent(raw);
     return raw;
 }
@@ -56,7 +59,9 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
 void GameObject::RemoveComponent(Component* component) {
     auto it = std::find_if(_components.begin(), _components.end(),
                            [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
-    if (it != _components.end()) _components.erase(it);
+    if (it == _components.end()) return;
+    _components.erase(it);
+    StructureChanges::Note();
 }
 
 void GameObject::SendMessage(const std::string& method) const {

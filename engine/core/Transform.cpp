@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StructureChanges.h"
 
 namespace engine {
 
@@ -110,6 +111,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), this), oldSiblings.end());
     _parent = parent;
     ++s_changeCount;
+    StructureChanges::Note();
     GameObject* go = gameObject();
     if (parent) {
         go->_sceneId = parent->gameObject()->_sceneId;

@@ -9,6 +9,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StructureChanges.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/CharacterController.h"
@@ -246,6 +247,7 @@ void WorldState::AddCollider(Collider& c) {
     record->controller = dynamic_cast<CharacterController*>(&c);
     colliders[record->id] = std::move(record);
     structureDirty = true;
+    ++membershipChanges;
 }
 
 void WorldState::RemoveCollider(Collider& c) {
@@ -266,6 +268,7 @@ void WorldState::RemoveCollider(Collider& c) {
         p = (p->a == r.id || p->b == r.id) ? ignored.erase(p) : std::next(p);
     colliders.erase(it);
     structureDirty = true;
+    ++membershipChanges;
 }
 
 void WorldState::AddBody(Rigidbody& rb) {
@@ -275,6 +278,7 @@ void WorldState::AddBody(Rigidbody& rb) {
     record->id = rb.GetInstanceID();
     bodies[record->id] = std::move(record);
     structureDirty = true;
+    ++membershipChanges;
 }
 
 void WorldState::RemoveBody(Rigidbody& rb) {
@@ -292,6 +296,7 @@ void WorldState::RemoveBody(Rigidbody& rb) {
     if (r.body) world.removeRigidBody(r.body.get());
     bodies.erase(it);
     structureDirty = true;
+    ++membershipChanges;
 }
 
 void WorldState::ForgetPairsOf(int64_t id) {
@@ -347,13 +352,26 @@ Pose WorldState::BodyComFrame(const BodyRecord& r, const Pose& p) const {
 
 void WorldState::UpdateRole(ColliderRecord& r) {
     Collider& c = *r.collider;
-    Rigidbody* rb = c.attachedRigidbody();
-    BodyRecord* body = rb ? Find(*rb) : nullptr;
+    // The hierarchy walks are most of the sync's cost, and a park's colliders almost never change
+    // parent, components or switches: redo them only when something of that kind happened.
+    const uint64_t structure = StructureChanges::count();
+    if (r.lookupStructure != structure || r.lookupMembership != membershipChanges) {
+        Rigidbody* rb = c.attachedRigidbody();
+        r.foundBody = rb ? Find(*rb) : nullptr;
+        r.carrierKnown = false;
+        r.lookupStructure = structure;
+        r.lookupMembership = membershipChanges;
+    }
+    BodyRecord* body = r.foundBody;
     const bool trigger = c.isTrigger && !r.controller;
     int64_t ridden = 0;
     if (trigger && !body && !r.controller) {
-        auto* cc = c.GetComponentInParent<CharacterController>();
-        if (cc && cc->isActiveAndEnabled() && Find(*cc)) ridden = cc->GetInstanceID();
+        if (!r.carrierKnown) {
+            auto* cc = c.GetComponentInParent<CharacterController>();
+            r.foundCarrier = cc && cc->isActiveAndEnabled() && Find(*cc) ? cc->GetInstanceID() : 0;
+            r.carrierKnown = true;
+        }
+        ridden = r.foundCarrier;
     }
     const int layer = c.gameObject()->layer();
     const ColliderShape shape = c.Shape();

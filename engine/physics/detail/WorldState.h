@@ -65,6 +65,11 @@ struct ColliderRecord {
     Pose localToBody;  // solid colliders: frame relative to the body's centre-of-mass frame
     bool needsReinsert = false;
     std::string lastProblem;
+    // Hierarchy lookups, good while neither the structure nor the world's membership changed.
+    uint64_t lookupStructure = ~uint64_t(0), lookupMembership = ~uint64_t(0);
+    BodyRecord* foundBody = nullptr;
+    bool carrierKnown = false;  // foundCarrier is only looked up for bodiless triggers
+    int64_t foundCarrier = 0;
 
     bool solidOnBody() const { return body && !trigger; }
     bool moving() const;
@@ -161,6 +166,7 @@ struct WorldState {
     std::vector<ContactEvent> events;
     uint64_t syncedChanges = ~uint64_t(0);
     bool structureDirty = true;
+    uint64_t membershipChanges = 0;  // colliders or bodies joined or left
 
     // --- membership ---
     void AddCollider(Collider& c);
