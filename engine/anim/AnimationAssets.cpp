@@ -202,9 +202,15 @@ void ValidateSkeleton(SkeletonData& skeleton, const nlohmann::json&, ReadContext
     }
 }
 
+// Checks a record made in code (`kind` names it in messages), then stores it under its name, replacing
+// an earlier one in place: states and components keep pointing at the same data.
 template <class T>
-const T* Put(std::unordered_map<std::string, std::unique_ptr<T>>& store, T value) {
-    // Replaced in place: states and components keep pointing at the same data.
+const T* Put(std::unordered_map<std::string, std::unique_ptr<T>>& store, T value, const char* kind,
+             const Validate<T>& validate) {
+    ReadContext context;
+    context.file = std::string(kind) + " \"" + value.name + "\" made in code";
+    // Code-made records say everything themselves (a state's loop flag too): no data to fall back on.
+    validate(value, nlohmann::json::object(), context);
     auto& slot = store[value.name];
     if (slot)
         *slot = std::move(value);
@@ -239,32 +245,19 @@ const SkeletonData* AnimationAssets::Skeleton(const std::string& name) {
 }
 
 const AnimationClip* AnimationAssets::Add(AnimationClip clip) {
-    ReadContext context;
-    context.file = "clip \"" + clip.name + "\" made in code";
-    ValidateClip(clip, nlohmann::json::object(), context);
-    return Put(_clips, std::move(clip));
+    return Put<AnimationClip>(_clips, std::move(clip), "clip", ValidateClip);
 }
 
 const AnimatorController* AnimationAssets::Add(AnimatorController controller) {
-    ReadContext context;
-    context.file = "controller \"" + controller.name + "\" made in code";
-    // Code-made states say their loop flag themselves.
-    ValidateController(controller, nlohmann::json::object(), context);
-    return Put(_controllers, std::move(controller));
+    return Put<AnimatorController>(_controllers, std::move(controller), "controller", ValidateController);
 }
 
 const TimelineAsset* AnimationAssets::Add(TimelineAsset timeline) {
-    ReadContext context;
-    context.file = "timeline \"" + timeline.name + "\" made in code";
-    ValidateTimeline(timeline, nlohmann::json::object(), context);
-    return Put(_timelines, std::move(timeline));
+    return Put<TimelineAsset>(_timelines, std::move(timeline), "timeline", ValidateTimeline);
 }
 
 const SkeletonData* AnimationAssets::Add(SkeletonData skeleton) {
-    ReadContext context;
-    context.file = "skeleton \"" + skeleton.name + "\" made in code";
-    ValidateSkeleton(skeleton, nlohmann::json::object(), context);
-    return Put(_skeletons, std::move(skeleton));
+    return Put<SkeletonData>(_skeletons, std::move(skeleton), "skeleton", ValidateSkeleton);
 }
 
 }  // namespace engine
