@@ -137,6 +137,9 @@ void PlayerInteractModule::OnDestroy() {
         if (engine::InputAction* input = engine::InputSystem::Current().FindAction(binding.action))
             input->performed.RemoveListener(binding.listener);
     _bindings.clear();
+    // A throw still waiting for its clip dies with these hands; the shared state outlives them (the
+    // next player reads it) and must not stay busy for good.
+    if (interactData) interactData->SetThrowingItem(false);
 }
 
 PlayerAnimationModule* PlayerInteractModule::Animation() const {

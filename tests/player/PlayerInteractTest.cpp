@@ -256,6 +256,18 @@ TEST_F(PlayerInteractTest, ThrowReleasesAtTheClipsMomentOnlyForOneHandedItemsWit
     }
 }
 
+TEST_F(PlayerInteractTest, APlayerRemovedMidThrowLeavesTheSharedHandsFree) {
+    BasePickableItem* ball = MakeItem("Ball", {3, kEye, 3});
+    Spawn(2);
+    interact->ForceHoldItem(ball, true);
+    Tap("Throw");
+    ASSERT_TRUE(shared.IsThrowingItem());
+    engine::Object::Destroy(root);
+    Frames(2);
+    EXPECT_FALSE(shared.IsThrowingItem()) << "a new player could never take an item again";
+    EXPECT_TRUE(shared.IsNotCarryingItem());
+}
+
 TEST_F(PlayerInteractTest, ThrowWithEmptyHandsStillReleasesAndRedraws) {
     Spawn(2);
     CountControlActions();
