@@ -20,7 +20,8 @@ std::string NameOf(IGameObject* thing) {
 
 void ParkDemoLog::Tick() {
     if (!_hooked) {
-        if (Player* player = engine::FindObjectOfType<Player>()) Hook(*player);
+        // The avatar registers itself when it wakes, so waiting for it costs no scene search.
+        if (Player::HasInstance()) Hook(*Player::Instance());
         return;
     }
     PlayerInteractModule* interact = _player ? _player->InteractModule() : nullptr;

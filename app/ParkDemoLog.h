@@ -7,8 +7,8 @@ class IInteractable;
 class Player;
 
 // Writes the park's item moments to the session log: what the player focuses, the items it takes
-// into the hand and throws, and the props they hit. Hooks onto the first player and the items and
-// props of the scene it finds; the game classes stay quiet.
+// into the hand and throws, and the props they hit. Hooks once, when the player has woken, onto it and
+// the items and props the scene has then; the game classes stay quiet.
 class ParkDemoLog {
 public:
     // Called once a frame.

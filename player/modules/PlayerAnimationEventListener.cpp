@@ -20,7 +20,7 @@ const engine::TypeRegistration<PlayerAnimationEventListener> registration(
     });
 
 IPlayerInteraction* Interaction(const engine::Handle<Player>& player) {
-    return player ? dynamic_cast<IPlayerInteraction*>(player->interactModule.get()) : nullptr;
+    return player ? player->InteractModule() : nullptr;
 }
 }  // namespace
 

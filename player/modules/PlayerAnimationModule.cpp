@@ -75,8 +75,7 @@ void PlayerAnimationModule::PickItem(CarryType carryType) {
         case CarryType::TwoHand: {
             // Both hands just close on it: there is no clip moment to wait for.
             hands->SetTrigger(AnimatorParam::PickTwoHand);
-            auto* interaction =
-                player ? dynamic_cast<IPlayerInteraction*>(player->interactModule.get()) : nullptr;
+            IPlayerInteraction* interaction = player ? player->InteractModule() : nullptr;
             if (interaction) interaction->TryPickCurrentCarryingItem();
             break;
         }

@@ -81,7 +81,7 @@ bool PlayerModelModule::IsPunchingLookingUp() const {
 
 void PlayerModelModule::Tick() {
     if (_stopUpdateHandTrans.CheckAnyTrue()) return;
-    auto* interaction = player ? dynamic_cast<IPlayerInteraction*>(player->interactModule.get()) : nullptr;
+    IPlayerInteraction* interaction = player ? player->InteractModule() : nullptr;
     if (!interaction || interaction->IsNotCarryingItem())
         UpdateHandTransFree();
     else

@@ -34,9 +34,6 @@ void PlayerMovementModule::Init(Player* playerParam) {
 }
 
 void PlayerMovementModule::Start() {
-    // Read at the first frame, once the scene has placed the avatar.
-    _startPosition = transform()->position();
-    _startRotation = transform()->rotation();
     engine::InputAction& exit =
         PlayerInputActions::Get(exitRideInput, engine::InputAction::Type::Button, kExitRideBinding);
     engine::Handle<PlayerMovementModule> self(this);

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
 #include "framework/data/SerializedDictionary.h"
 #include "player/interaction/IFreeLookRideable.h"
 #include "player/modules/PlayerBaseModule.h"
@@ -56,8 +54,6 @@ private:
     engine::Handle<PlayerMovementBase> _currentMovement;
     engine::Handle<IFreeLookRideable> _rideable;
     std::vector<float> _speedModifiers;
-    engine::Vector3 _startPosition;
-    engine::Quaternion _startRotation;
     char _fallOutHold = 0;  // the address is the fall-out reset's owner token
     int _exitRideListener = 0;
     bool _exitRideBound = false;

@@ -66,8 +66,11 @@ void PlayerMovementBase::LateUpdate() {
     if (canRotate) UpdateRotation();
 }
 
+// Read every frame, so it is found by name once; the input system keeps its actions for good.
 engine::InputAction& PlayerMovementBase::MoveInput() const {
-    return PlayerInputActions::Get(moveInput, engine::InputAction::Type::Value, kMoveBinding);
+    if (!_moveAction)
+        _moveAction = &PlayerInputActions::Get(moveInput, engine::InputAction::Type::Value, kMoveBinding);
+    return *_moveAction;
 }
 
 engine::InputAction& PlayerMovementBase::JumpInput() const {

@@ -98,5 +98,6 @@ private:
     CapabilityLock _moveLock;
     CapabilityLock _rotateLock;
     CapabilityLock _jumpLock;
+    mutable engine::InputAction* _moveAction = nullptr;
     char _lookAtHold = 0;  // the address is LookAt's owner token
 };
