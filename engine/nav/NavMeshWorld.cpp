@@ -76,7 +76,7 @@ std::vector<float> Footprint(const std::vector<Vector3>& points) {
 NavMeshWorld::NavMeshWorld(Engine& engine)
     : _engine(engine),
       _state(std::make_unique<nav_detail::NavMeshState>()),
-      _crowd(std::make_unique<nav_detail::CrowdSimulation>(*_state, *_settings)) {
+      _crowd(std::make_unique<nav_detail::CrowdSimulation>(*_state, _settings)) {
     ReadSettings();
     _engine.AddPhaseHook(FramePhase::Navigation, [this] { Update(); });
     _engine.scenes().AddSceneLoadedListener([this](const Scene&) { Build(); });
@@ -89,14 +89,14 @@ void NavMeshWorld::ReadSettings() {
     if (!std::filesystem::exists(path)) return;
     if (NavMeshSettings* loaded = _engine.assets().Load<NavMeshSettings>("NavMeshSettings")) {
         loaded->Validate("config/NavMeshSettings.json");
-        _defaultSettings.agentRadius = loaded->agentRadius;
-        _defaultSettings.agentHeight = loaded->agentHeight;
-        _defaultSettings.agentMaxSlope = loaded->agentMaxSlope;
-        _defaultSettings.agentStepHeight = loaded->agentStepHeight;
-        _defaultSettings.cellSize = loaded->cellSize;
-        _defaultSettings.cellHeight = loaded->cellHeight;
-        _defaultSettings.tileSize = loaded->tileSize;
-        _defaultSettings.maxAgents = loaded->maxAgents;
+        _settings.agentRadius = loaded->agentRadius;
+        _settings.agentHeight = loaded->agentHeight;
+        _settings.agentMaxSlope = loaded->agentMaxSlope;
+        _settings.agentStepHeight = loaded->agentStepHeight;
+        _settings.cellSize = loaded->cellSize;
+        _settings.cellHeight = loaded->cellHeight;
+        _settings.tileSize = loaded->tileSize;
+        _settings.maxAgents = loaded->maxAgents;
     }
 }
 
@@ -171,7 +171,7 @@ void NavMeshWorld::Build() {
     for (const auto& [cost, id] : costAreas)
         _state->areaCost[id] = cost;
 
-    _state->mesh = nav_detail::BuildNavMesh(input, *_settings);
+    _state->mesh = nav_detail::BuildNavMesh(input, _settings);
     for (size_t i = 0; i < input.links.size(); ++i) {
         _state->links[i].start = input.links[i].start;
         _state->links[i].end = input.links[i].end;

@@ -33,7 +33,7 @@ public:
     bool built() const { return _built; }
     bool hasMesh() const;
     int polygonCount() const;
-    const NavMeshSettings& settings() const { return *_settings; }
+    const NavMeshSettings& settings() const { return _settings; }
 
     bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask);
     bool Raycast(const Vector3& source, const Vector3& target, NavMeshHit& hit, int areaMask);
@@ -50,8 +50,7 @@ private:
     void Update();
 
     Engine& _engine;
-    NavMeshSettings _defaultSettings;
-    NavMeshSettings* _settings = &_defaultSettings;
+    NavMeshSettings _settings;
     std::unique_ptr<nav_detail::NavMeshState> _state;
     std::unique_ptr<nav_detail::CrowdSimulation> _crowd;
     bool _built = false;

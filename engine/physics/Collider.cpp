@@ -34,10 +34,7 @@ void Collider::OnDisable() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (const Transform* t = transform(); t; t = t->parent())
-        if (auto* rb = t->gameObject()->GetComponent<Rigidbody>())
-            return rb->isActiveAndEnabled() ? rb : nullptr;
-    return nullptr;
+    return Rigidbody::Carrying(transform());
 }
 
 Bounds Collider::bounds() const {

@@ -53,15 +53,31 @@ int FillHandles(const std::vector<Collider*>& found, std::span<Handle<Collider>>
     return static_cast<int>(n);
 }
 
+// A query capsule between the centres of its two end spheres, standing on its own centre.
+struct QueryCapsule {
+    QueryCapsule(const Vector3& p1, const Vector3& p2, float radius)
+        : center((p1 + p2) * 0.5f), shape(Size(radius), (p2 - p1).magnitude()) {
+        const Vector3 axis = p2 - p1;
+        const float length = axis.magnitude();
+        if (length > 1e-6f) rotation = Quaternion::FromToRotation(Vector3::up(), axis / length);
+    }
+    Vector3 center;
+    Quaternion rotation = Quaternion::identity();
+    btCapsuleShape shape;
+};
+
 std::vector<RaycastHit> Capsule(const Vector3& p1, const Vector3& p2, float radius, const Vector3& direction,
                                 float maxDistance, int layerMask, QueryTriggerInteraction q, bool first) {
-    const Vector3 axis = p2 - p1;
-    const float length = axis.magnitude();
-    const Quaternion rotation =
-        length > 1e-6f ? Quaternion::FromToRotation(Vector3::up(), axis / length) : Quaternion::identity();
-    btCapsuleShape shape(Size(radius), length);
-    return State().SweepAll(shape, (p1 + p2) * 0.5f, rotation, direction, maxDistance, Filter(layerMask, q),
-                            first);
+    QueryCapsule capsule(p1, p2, radius);
+    return State().SweepAll(capsule.shape, capsule.center, capsule.rotation, direction, maxDistance,
+                            Filter(layerMask, q), first);
+}
+
+// The nearest of a first-only query's hits into `hit`.
+bool First(const std::vector<RaycastHit>& hits, RaycastHit& hit) {
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
 }
 }  // namespace
 
@@ -115,10 +131,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, Q q) {
     if (!ValidPoint(origin) || !ValidPoint(direction)) return false;
-    std::vector<RaycastHit> hits = State().RayAll(origin, direction, maxDistance, Filter(layerMask, q), true);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    return First(State().RayAll(origin, direction, maxDistance, Filter(layerMask, q), true), hit);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, Q q) {
@@ -139,11 +152,9 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
                          float maxDistance, int layerMask, Q q) {
     if (!ValidPoint(origin) || !ValidPoint(direction)) return false;
     btSphereShape shape(Size(radius));
-    std::vector<RaycastHit> hits = State().SweepAll(shape, origin, Quaternion::identity(), direction,
-                                                    maxDistance, Filter(layerMask, q), true);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    return First(State().SweepAll(shape, origin, Quaternion::identity(), direction, maxDistance,
+                                  Filter(layerMask, q), true),
+                 hit);
 }
 
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,
@@ -166,15 +177,11 @@ int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vecto
 
 bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                       RaycastHit& hit, const Quaternion& orientation, float maxDistance, int layerMask, Q q) {
-    std::vector<RaycastHit> hits;
-    if (ValidPoint(center) && ValidPoint(direction)) {
-        QueryBox box(halfExtents);
-        hits = State().SweepAll(box.shape, center, orientation.normalized(), direction, maxDistance,
-                                Filter(layerMask, q), true);
-    }
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    if (!ValidPoint(center) || !ValidPoint(direction)) return false;
+    QueryBox box(halfExtents);
+    return First(State().SweepAll(box.shape, center, orientation.normalized(), direction, maxDistance,
+                                  Filter(layerMask, q), true),
+                 hit);
 }
 
 std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3& halfExtents,
@@ -189,11 +196,7 @@ std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3
 bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
                           const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask, Q q) {
     if (!ValidPoint(point1) || !ValidPoint(point2) || !ValidPoint(direction)) return false;
-    std::vector<RaycastHit> hits =
-        Capsule(point1, point2, radius, direction, maxDistance, layerMask, q, true);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    return First(Capsule(point1, point2, radius, direction, maxDistance, layerMask, q, true), hit);
 }
 
 std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
@@ -230,12 +233,8 @@ int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtent
 std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
                                                int layerMask, Q q) {
     if (!ValidPoint(point0) || !ValidPoint(point1)) return {};
-    const Vector3 axis = point1 - point0;
-    const float length = axis.magnitude();
-    const Quaternion rotation =
-        length > 1e-6f ? Quaternion::FromToRotation(Vector3::up(), axis / length) : Quaternion::identity();
-    btCapsuleShape shape(Size(radius), length);
-    return State().Overlap(shape, (point0 + point1) * 0.5f, rotation, Filter(layerMask, q), false);
+    QueryCapsule capsule(point0, point1, radius);
+    return State().Overlap(capsule.shape, capsule.center, capsule.rotation, Filter(layerMask, q), false);
 }
 
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, Q q) {

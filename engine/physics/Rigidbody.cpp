@@ -116,6 +116,13 @@ void Rigidbody::ResetCenterOfMass() {
     _customCenterOfMass = false;
 }
 
+Rigidbody* Rigidbody::Carrying(const Transform* from) {
+    for (const Transform* t = from; t; t = t->parent())
+        if (auto* rb = t->gameObject()->GetComponent<Rigidbody>())
+            return rb->isActiveAndEnabled() ? rb : nullptr;
+    return nullptr;
+}
+
 Vector3 Rigidbody::worldCenterOfMass() const {
     return transform()->position() + transform()->rotation() * centerOfMass();
 }

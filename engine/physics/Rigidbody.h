@@ -77,6 +77,10 @@ public:
     void ResetCenterOfMass();
     Vector3 worldCenterOfMass() const;
 
+    // The body that carries what sits at `from`: the nearest one on it or above it, null when there is
+    // none or that one is switched off (a body further up does not take over).
+    static Rigidbody* Carrying(const Transform* from);
+
     // Applied at the next fixed step.
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(const Vector3& force, ForceMode mode = ForceMode::Force);

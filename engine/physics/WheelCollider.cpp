@@ -72,10 +72,7 @@ void WheelCollider::OnDisable() {
 }
 
 Rigidbody* WheelCollider::attachedRigidbody() const {
-    for (const Transform* t = transform(); t; t = t->parent())
-        if (auto* rb = t->gameObject()->GetComponent<Rigidbody>())
-            return rb->isActiveAndEnabled() ? rb : nullptr;
-    return nullptr;
+    return Rigidbody::Carrying(transform());
 }
 
 void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold,

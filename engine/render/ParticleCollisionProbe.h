@@ -13,7 +13,8 @@ class ParticleSystem;
 // How particles find what they hit: the physics layer sets one (ParticleSystemManager::SetCollisionProbe)
 // that casts `ray` up to `maxDistance` against `mask` and, on a hit, fills in the event (point, normal,
 // collider and its object) and returns true. Systems with collisions on cast one ray along their
-// forward per particle emitted while they play. Without a probe particles hit nothing.
+// forward in each update that emits while they play; its hit counts once per particle emitted then.
+// Without a probe particles hit nothing.
 using ParticleCollisionProbe =
     std::function<bool(const ParticleSystem& system, const Ray& ray, float maxDistance, LayerMask mask,
                        ParticleCollisionEvent& hit)>;

@@ -9,10 +9,9 @@ namespace engine {
 namespace {
 const TypeRegistration<UIParticleEmitter> registration("UIParticleEmitter", [](auto& t) {
     t.template Base<Component>();
-    t.Field("duration", &UIParticleEmitter::duration);
-    t.info().methods.push_back(
-        {"Play", [](void* p, const MethodArg&) { static_cast<UIParticleEmitter*>(p)->Play(); }});
-    t.Method("Stop", &UIParticleEmitter::Stop);
+    t.Field("duration", &UIParticleEmitter::duration)
+        .Method("Play", static_cast<void (UIParticleEmitter::*)()>(&UIParticleEmitter::Play))
+        .Method("Stop", &UIParticleEmitter::Stop);
 });
 }  // namespace
 

@@ -17,7 +17,8 @@ std::string PlatformSettings::Text(Engine& engine, const std::string& key) {
     const std::string path = Path(engine);
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) return {};
-    const std::optional<nlohmann::json> file = AssetStore::ReadJsonFile(path);
+    // Parsed once per run however many stand-ins ask; a malformed file is reported once.
+    const nlohmann::json* file = engine.assets().Json("project", "platform");
     if (!file || !file->is_object() || !file->contains(key)) return {};
     const nlohmann::json& value = (*file)[key];
     if (value.is_string()) return value.get<std::string>();
