@@ -122,8 +122,7 @@ UIPanel* GUIManager::NewPanel(UiPanelType id) {
     } else {
         UIPanel* current = GetCurrentScreen();
         if (current && current->GetId() != id && current->gameObject()->activeSelf()) current->Close();
-        if (std::any_of(_screenStack.begin(), _screenStack.end(),
-                        [panel](const auto& entry) { return entry.get() == panel; }))
+        if (Contains(_screenStack, panel))
             _screenStack = MakeElementToTopStack(panel, _screenStack);
         else
             _screenStack.push_back(panel);
