@@ -31,7 +31,6 @@ public:
 
     const std::vector<Scheduled>& scheduled() const { return _scheduled; }
     bool channelRegistered() const { return _channelRegistered; }
-    void SetPermissionGranted(bool granted) { _permissionGranted = granted; }
 
 private:
     bool _permissionGranted = true;

@@ -7,7 +7,6 @@
 #include "engine/core/PoolManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
-#include "framework/core/SavedGame.h"
 #include "framework/events/EventGlobalManager.h"
 #include "framework/sound/AudioAssistant.h"
 #include "framework/sound/SoundConfig.h"
@@ -28,11 +27,7 @@ const engine::TypeRegistration<Sfx3D> registration("Sfx3D", [](auto& t) {
 }  // namespace
 
 float Sfx3D::DefaultVolume() const {
-    const SoundConfig* cfg = AudioAssistant::SoundCfg();
-    const GameData* data = SavedGame();
-    const float base = cfg ? cfg->volumeSfx : SoundConfig::DefaultVolumeSfx;
-    const float setting = data ? data->setting.soundVolume : 1.0f;
-    return base * setting * volume;
+    return AudioAssistant::SfxVolume() * volume;
 }
 
 float Sfx3D::DistanceToCamera() {

@@ -11,6 +11,7 @@
 #include "framework/ui/MainScreen.h"
 #include "framework/ui/UILoading.h"
 #include "framework/ui/UIPanel.h"
+#include "framework/utils/Utils.h"
 
 namespace {
 const engine::TypeRegistration<GUIManager> registration("GUIManager", [](auto& t) {
@@ -122,8 +123,7 @@ UIPanel* GUIManager::NewPanel(UiPanelType id) {
     } else {
         UIPanel* current = GetCurrentScreen();
         if (current && current->GetId() != id && current->gameObject()->activeSelf()) current->Close();
-        if (std::any_of(_screenStack.begin(), _screenStack.end(),
-                        [panel](const auto& entry) { return entry.get() == panel; }))
+        if (Contains(_screenStack, panel))
             _screenStack = MakeElementToTopStack(panel, _screenStack);
         else
             _screenStack.push_back(panel);
@@ -238,9 +238,7 @@ void GUIManager::ToggleIndicatorCanvases(bool isEnable) {
 }
 
 void GUIManager::DestroyChildren(engine::Transform* t) {
-    if (!t) return;
-    for (int i = t->childCount() - 1; i >= 0; --i)
-        engine::Object::Destroy(t->GetChild(i)->gameObject());
+    Utils::DestroyChildren(t);
 }
 
 void GUIManager::ClearGui() {

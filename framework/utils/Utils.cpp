@@ -36,7 +36,6 @@ namespace {
 
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kSecondsPerMinute = 60;
-constexpr float kDegToRad = 0.017453292f;
 constexpr const char* kNamesAsset = "NameList";
 
 std::string D(std::int64_t value, int digits) {
@@ -198,7 +197,7 @@ bool InCone(const engine::Collider& collider, const Vector3& origin, const Vecto
 std::vector<engine::Collider*> Utils::OverlapCone(const Vector3& origin, const Vector3& forward, float radius,
                                                   float angle, int layerMask,
                                                   engine::QueryTriggerInteraction queryTriggerInteraction) {
-    const float cosHalf = std::cos(angle * 0.5f * kDegToRad);
+    const float cosHalf = std::cos(angle * 0.5f * engine::Mathf::Deg2Rad);
     std::vector<engine::Collider*> result;
     for (engine::Collider* collider :
          engine::Physics::OverlapSphere(origin, radius, layerMask, queryTriggerInteraction)) {
@@ -210,7 +209,7 @@ std::vector<engine::Collider*> Utils::OverlapCone(const Vector3& origin, const V
 int Utils::OverlapConeNonAlloc(const Vector3& origin, const Vector3& forward, float radius, float angle,
                                int layerMask, std::span<engine::Handle<engine::Collider>> resultsBuffer,
                                engine::QueryTriggerInteraction queryTriggerInteraction) {
-    const float cosHalf = std::cos(angle * 0.5f * kDegToRad);
+    const float cosHalf = std::cos(angle * 0.5f * engine::Mathf::Deg2Rad);
     const int found = engine::Physics::OverlapSphereNonAlloc(origin, radius, resultsBuffer, layerMask,
                                                              queryTriggerInteraction);
     int kept = 0;

@@ -163,6 +163,26 @@ TEST_F(Startup, DeniedPermissionSchedulesNothing) {
     gm->SetupRemindOfflinePushNotification();
     EXPECT_TRUE(Notifications().scheduled().empty());
     EXPECT_EQ(gm->data.setting.androidPnIndexes.Count(), 0);
+    EXPECT_FALSE(Notifications().channelRegistered());
+}
+
+TEST_F(Startup, GrantedPermissionRegistersTheChannelThatEveryNotificationUses) {
+    Start();
+    BootSplash();
+    EXPECT_TRUE(Notifications().channelRegistered());
+    ASSERT_EQ(Notifications().scheduled().size(), 1u);
+    EXPECT_EQ(Notifications().scheduled()[0].channel, LocalPushNotifications::Channel);
+
+    // Repeats only from one second up; the new schedule replaces the kept id.
+    PushNotificationManager::CancelNotification(PushNotificationType::RemindComeback);
+    PushNotificationManager::ScheduleNotification(PushNotificationType::RemindComeback, "t", "c", 60, 3600);
+    ASSERT_EQ(Notifications().scheduled().size(), 1u);
+    EXPECT_EQ(Notifications().scheduled()[0].interval, 3600);
+    EXPECT_EQ(*GameManager::Instance()->data.setting.androidPnIndexes.Find("RemindComeback"),
+              Notifications().scheduled()[0].id);
+    // A type with nothing scheduled cancels nothing.
+    PushNotificationManager::CancelNotification(PushNotificationType::Total);
+    EXPECT_EQ(Notifications().scheduled().size(), 1u);
 }
 
 TEST_F(Startup, LogFilterIsRaisedToWarningsAtCreation) {
