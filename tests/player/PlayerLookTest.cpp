@@ -2,20 +2,12 @@
 #include "framework/events/EventGlobalManager.h"
 #include "framework/flow/GameManager.h"
 #include "player/PlayerFixture.h"
+#include "support/IdleGameManager.h"
 
 namespace {
 
 class PlayerLook : public PlayerFixture {
 protected:
-    // The application root of the park, awake but not started, so it loads no scene.
-    GameManager* MakeGameManager() {
-        engine::GameObject* holder = engine::GameObject::Create("Root");
-        holder->SetActive(false);
-        GameManager* gm = holder->AddComponent<GameManager>();
-        gm->SetEnabled(false);
-        holder->SetActive(true);
-        return gm;
-    }
     float YawTurnFor(float padX) {
         const float before = walking->yaw;
         Input().InjectPadDelta("Rotate", {padX, 0.0f});
@@ -25,7 +17,7 @@ protected:
 };
 
 TEST_F(PlayerLook, TheLookSpeedIsTheSensitivityTimesTheSavedCameraSpeed) {
-    GameManager* gm = MakeGameManager();
+    GameManager* gm = testing_support::MakeIdleGameManager();
     walking->rotateSpeed = 2.0f;
     walking->UpdateRotateSpeed();
     EXPECT_NEAR(YawTurnFor(10.0f), 10.0f * 2.0f * 0.4f, 1e-4f) << "the default saved speed is 0.4";

@@ -11,6 +11,7 @@
 #include "framework/events/EventGlobalManager.h"
 #include "framework/flow/GameManager.h"
 #include "support/EngineTestSupport.h"
+#include "support/IdleGameManager.h"
 
 namespace {
 
@@ -45,15 +46,6 @@ protected:
         return vCam;
     }
     static bool Shown(engine::VirtualCamera* vCam) { return vCam->gameObject()->activeSelf(); }
-    // The application root, awake but not started.
-    GameManager* MakeGameManager() {
-        engine::GameObject* holder = engine::GameObject::Create("Root");
-        holder->SetActive(false);
-        GameManager* gm = holder->AddComponent<GameManager>();
-        gm->SetEnabled(false);
-        holder->SetActive(true);
-        return gm;
-    }
 
     engine::Camera* outputCamera = nullptr;
     engine::CameraBrain* brain = nullptr;
@@ -112,7 +104,7 @@ TEST_F(CamRig, ASwitchWithACallbackKeepsTheLastBlendAndCallsBackLater) {
 }
 
 TEST_F(CamRig, TheQualityTierChangesTheActiveCamerasFarClipOnly) {
-    GameManager* gm = MakeGameManager();
+    GameManager* gm = testing_support::MakeIdleGameManager();
     rig->SetVCamActive(rideCam, 0.0f);
     gm->data.setting.isHighQuality = false;
     EventGlobalManager::Instance()->OnUpdateQualitySetting.Dispatch();
