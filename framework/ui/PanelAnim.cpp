@@ -1,5 +1,7 @@
 #include "framework/ui/PanelAnim.h"
 
+#include "framework/ui/CanvasGroupFade.h"
+
 #include "engine/async/Tweens.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -103,14 +105,7 @@ void PanelAnim::Setup(UIPanel* target) {
 engine::Tween PanelAnim::FadeRoot(float from, float to, float duration, float delay) {
     engine::Handle<engine::CanvasGroup> group = rootGraphic;
     group->alpha = from;
-    return engine::Tweens::To([group] { return group ? group->alpha : 0.0f; },
-                              [group](const float& alpha) {
-                                  if (group) group->alpha = alpha;
-                              },
-                              to, duration)
-        .SetDelay(delay)
-        .SetUpdate(unscaleTime)
-        .SetTarget(group.get());
+    return FadeCanvasGroup(group, to, duration).SetDelay(delay).SetUpdate(unscaleTime);
 }
 
 engine::Tween& PanelAnim::Finish(engine::Tween& tween, bool in) {

@@ -1,5 +1,7 @@
 #include "framework/ui/PlayScreen.h"
 
+#include "framework/ui/CanvasGroupFade.h"
+
 #include "engine/async/Tweens.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -77,12 +79,7 @@ void PlayScreen::SetActiveAlpha(bool isEnable, bool isInstant) {
         group->alpha = isEnable ? 1.0f : 0.0f;
         return;
     }
-    engine::Tweens::To([group] { return group ? group->alpha : 0.0f; },
-                       [group](const float& alpha) {
-                           if (group) group->alpha = alpha;
-                       },
-                       isEnable ? 1.0f : 0.0f, 0.2f)
-        .SetTarget(group.get());
+    FadeCanvasGroup(group, isEnable ? 1.0f : 0.0f, 0.2f);
 }
 
 void PlayScreen::SetInteractable(bool isInteractable) {

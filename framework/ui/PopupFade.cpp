@@ -1,5 +1,7 @@
 #include "framework/ui/PopupFade.h"
 
+#include "framework/ui/CanvasGroupFade.h"
+
 #include "engine/async/Sequence.h"
 #include "engine/async/Tweens.h"
 #include "engine/core/TypeRegistration.h"
@@ -13,14 +15,6 @@ const engine::TypeRegistration<PopupFade> registration("PopupFade", [](auto& t) 
         .Field("stayTimeDefault", &PopupFade::stayTimeDefault);
 });
 
-engine::Tween FadeTo(const engine::Handle<engine::CanvasGroup>& group, float to, float duration) {
-    return engine::Tweens::To([group] { return group ? group->alpha : 0.0f; },
-                              [group](const float& alpha) {
-                                  if (group) group->alpha = alpha;
-                              },
-                              to, duration)
-        .SetTarget(group.get());
-}
 }  // namespace
 
 void PopupFade::Show(std::function<void()> onCompleteFadeIn, std::function<void()> onStartFadeOut,
@@ -60,7 +54,7 @@ void PopupFade::DoFade() {
     if (_delayFade > 0.0f) sequence.AppendInterval(_delayFade);
     if (fadeCanvasGroup) {
         fadeCanvasGroup->alpha = 0.0f;
-        sequence.Append(FadeTo(fadeCanvasGroup, 1.0f, duration));
+        sequence.Append(FadeCanvasGroup(fadeCanvasGroup, 1.0f, duration));
     } else {
         sequence.AppendInterval(duration);
     }
@@ -72,7 +66,7 @@ void PopupFade::DoFade() {
         if (self && self->_onStartFadeOut) self->_onStartFadeOut();
     });
     if (fadeCanvasGroup)
-        sequence.Append(FadeTo(fadeCanvasGroup, 0.0f, duration));
+        sequence.Append(FadeCanvasGroup(fadeCanvasGroup, 0.0f, duration));
     else
         sequence.AppendInterval(duration);
     sequence.OnComplete([self] {
