@@ -42,7 +42,7 @@ Transform* PoolManager::PreloadHolder() {
 
 ObjectPool& PoolManager::PoolFor(const GameObject* original) {
     auto& pool = _pools[original->GetInstanceID()];
-    if (!pool) pool = std::make_unique<ObjectPool>(original);
+    if (!pool) pool = std::make_unique<ObjectPool>();
     return *pool;
 }
 
