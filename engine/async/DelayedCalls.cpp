@@ -17,6 +17,10 @@ std::string NameOf(const Component& component) {
     const std::string object = component.gameObject() ? component.gameObject()->name() : component.name();
     return "'" + object + "'" + (type ? " (" + type->name + ")" : std::string());
 }
+
+void WarnNoMethod(const Component& target, const std::string& method) {
+    Debug::LogWarning("Invoke: " + NameOf(target) + " has no registered method '" + method + "'");
+}
 }  // namespace
 
 DelayedCalls::DelayedCalls(Engine& engine) : _engine(engine) {
@@ -40,7 +44,7 @@ void DelayedCalls::ScheduleRepeating(Component& target, const std::string& metho
 
 void DelayedCalls::Add(Component& target, const std::string& method, float delay, float period) {
     if (!TypeRegistry::Instance().HasMethod(target, method)) {
-        Debug::LogWarning("Invoke: " + NameOf(target) + " has no registered method '" + method + "'");
+        WarnNoMethod(target, method);
         return;
     }
     Call call;
@@ -92,8 +96,7 @@ void DelayedCalls::Run() {
         }
         try {
             if (!TypeRegistry::Instance().Invoke(*target, method, {})) {
-                Debug::LogWarning("Invoke: " + NameOf(*target) + " has no registered method '" + method +
-                                  "'");
+                WarnNoMethod(*target, method);
                 _calls[i].cancelled = true;
             }
         } catch (...) {

@@ -23,10 +23,7 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
     }
     at = std::max(0.0, at);
     tween->MarkSequenced();
-    // Kept in time order; items at the same time keep the order they were added in.
-    const auto place = std::upper_bound(_items.begin(), _items.end(), at,
-                                        [](double t, const Item& item) { return t < item.at; });
-    _items.insert(place, Item{at, tween, nullptr});
+    Place(Item{at, tween, nullptr});
     duration = std::max(duration, at + tween->FullDuration());
     _lastStart = at;
     return true;
@@ -34,10 +31,15 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
 
 void SequenceCore::InsertCallback(double at, TweenCallback callback) {
     at = std::max(0.0, at);
-    const auto place = std::upper_bound(_items.begin(), _items.end(), at,
-                                        [](double t, const Item& item) { return t < item.at; });
-    _items.insert(place, Item{at, nullptr, std::move(callback)});
+    Place(Item{at, nullptr, std::move(callback)});
     duration = std::max(duration, at);
+}
+
+void SequenceCore::Place(Item item) {
+    // Kept in time order; items at the same time keep the order they were added in.
+    const auto place = std::upper_bound(_items.begin(), _items.end(), item.at,
+                                        [](double t, const Item& other) { return t < other.at; });
+    _items.insert(place, std::move(item));
 }
 
 void SequenceCore::ApplyAt(int, int, float progress) {

@@ -33,6 +33,8 @@ private:
         TweenCallback callback;
     };
 
+    void Place(Item item);
+
     std::vector<Item> _items;
     double _lastStart = 0.0;
     double _position = -1.0;  // time inside the timeline last applied; -1 before the start

@@ -21,21 +21,14 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude) {
-    if (auto c = core()) {
-        c->ease = ease;
-        c->customEase = nullptr;
-        c->overshootOrAmplitude = overshootOrAmplitude;
-    }
+    SetEase(ease);
+    if (auto c = core()) c->overshootOrAmplitude = overshootOrAmplitude;
     return *this;
 }
 
 Tween& Tween::SetEase(Ease ease, float amplitude, float period) {
-    if (auto c = core()) {
-        c->ease = ease;
-        c->customEase = nullptr;
-        c->overshootOrAmplitude = amplitude;
-        c->period = period;
-    }
+    SetEase(ease, amplitude);
+    if (auto c = core()) c->period = period;
     return *this;
 }
 
@@ -162,10 +155,7 @@ Tween& Tween::FromValue(const T& value, const char* kind) {
 }
 
 Tween& Tween::From(float value) {
-    if (auto* t = dynamic_cast<Tweener<int>*>(core().get())) {
-        (void)t;
-        return FromValue(static_cast<int>(value), "int");
-    }
+    if (dynamic_cast<Tweener<int>*>(core().get())) return FromValue(static_cast<int>(value), "int");
     return FromValue(value, "float");
 }
 

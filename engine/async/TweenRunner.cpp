@@ -91,29 +91,27 @@ int TweenRunner::KillAll(bool complete) {
     return KillWhere([](const TweenCore&) { return true; }, complete);
 }
 
-int TweenRunner::Complete(const Object* target) {
-    if (!target) return 0;
+template <class Match>
+int TweenRunner::CompleteWhere(Match match) {
     int hit = 0;
+    // Callbacks may add tweens while this runs; those are not looked at.
     const size_t count = _tweens.size();
     for (size_t i = 0; i < count; ++i) {
         const std::shared_ptr<TweenCore> t = _tweens[i];
-        if (!t->active() || t->sequenced() || t->complete() || t->target() != target) continue;
+        if (!t->active() || t->sequenced() || t->complete() || !match(*t)) continue;
         ++hit;
         t->Complete();
     }
     return hit;
 }
 
+int TweenRunner::Complete(const Object* target) {
+    if (!target) return 0;
+    return CompleteWhere([target](const TweenCore& t) { return t.target() == target; });
+}
+
 int TweenRunner::Complete(const std::string& id) {
-    int hit = 0;
-    const size_t count = _tweens.size();
-    for (size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<TweenCore> t = _tweens[i];
-        if (!t->active() || t->sequenced() || t->complete() || t->id != id) continue;
-        ++hit;
-        t->Complete();
-    }
-    return hit;
+    return CompleteWhere([&id](const TweenCore& t) { return t.id == id; });
 }
 
 bool TweenRunner::IsTweening(const Object* target) const {

@@ -49,6 +49,8 @@ private:
     void OnDeactivated(GameObject& object);
     template <class Match>
     int KillWhere(Match match, bool complete);
+    template <class Match>
+    int CompleteWhere(Match match);
 
     Engine& _engine;
     std::vector<std::shared_ptr<TweenCore>> _tweens;

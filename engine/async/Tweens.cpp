@@ -56,18 +56,23 @@ Tween OnTransform(Transform* transform, const T& end, float duration, bool snapp
     return Start(core);
 }
 
+// The x, y or z of a vector by number.
+float& AxisOf(Vector3& v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
+
 Tween MoveAxis(Transform* transform, int axis, bool local, float end, float duration, bool snapping) {
     if (!Check(transform, "an axis move")) return Tween();
     return OnTransform<float>(
         transform, end, duration, snapping,
         [axis, local](Transform& t) {
-            const Vector3 p = local ? t.localPosition() : t.position();
-            return axis == 0 ? p.x : (axis == 1 ? p.y : p.z);
+            Vector3 p = local ? t.localPosition() : t.position();
+            return AxisOf(p, axis);
         },
         [axis, local](Transform& t, const float& v) {
             // The other axes are read fresh, so other tweens or code may move them meanwhile.
             Vector3 p = local ? t.localPosition() : t.position();
-            (axis == 0 ? p.x : (axis == 1 ? p.y : p.z)) = v;
+            AxisOf(p, axis) = v;
             if (local)
                 t.SetLocalPosition(p);
             else
@@ -80,12 +85,12 @@ Tween ScaleAxis(Transform* transform, int axis, float end, float duration) {
     return OnTransform<float>(
         transform, end, duration, false,
         [axis](Transform& t) {
-            const Vector3 s = t.localScale();
-            return axis == 0 ? s.x : (axis == 1 ? s.y : s.z);
+            Vector3 s = t.localScale();
+            return AxisOf(s, axis);
         },
         [axis](Transform& t, const float& v) {
             Vector3 s = t.localScale();
-            (axis == 0 ? s.x : (axis == 1 ? s.y : s.z)) = v;
+            AxisOf(s, axis) = v;
             t.SetLocalScale(s);
         });
 }

@@ -27,7 +27,7 @@ public:
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    // Enabled, on an object active in the hierarchy, and not being removed.
+    // Enabled and on an object active in the hierarchy (still so until a pending Destroy is carried out).
     bool isActiveAndEnabled() const;
 
     template <class T>

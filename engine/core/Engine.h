@@ -116,7 +116,7 @@ public:
 
     // All live components in registration order (nulls where removed this frame).
     const std::vector<Component*>& allComponents() const { return _components; }
-    // Every live object in creation order, templates included.
+    // Every live object in creation order, templates left out.
     std::vector<GameObject*> allObjects() const;
 
 private:

@@ -64,21 +64,25 @@ void GameObject::RemoveComponent(Component* component) {
     StructureChanges::Note();
 }
 
-void GameObject::SendMessage(const std::string& method) const {
+namespace {
+void Send(const GameObject& object, const std::string& method, const MethodArg& argument) {
     const TypeRegistry& registry = TypeRegistry::Instance();
+    const auto& components = object.components();
     bool handled = false;
     // Components may be added or removed by the calls themselves.
-    for (size_t i = 0; i < _components.size(); ++i)
-        handled |= registry.Invoke(*_components[i], method, MethodArg{});
-    if (!handled) Debug::LogWarning("SendMessage " + method + " has no receiver on \"" + _name + "\"");
+    for (size_t i = 0; i < components.size(); ++i)
+        handled |= registry.Invoke(*components[i], method, argument);
+    if (!handled)
+        Debug::LogWarning("SendMessage " + method + " has no receiver on \"" + object.name() + "\"");
+}
+}  // namespace
+
+void GameObject::SendMessage(const std::string& method) const {
+    Send(*this, method, MethodArg{});
 }
 
 void GameObject::SendMessage(const std::string& method, const std::string& argument) const {
-    const TypeRegistry& registry = TypeRegistry::Instance();
-    bool handled = false;
-    for (size_t i = 0; i < _components.size(); ++i)
-        handled |= registry.Invoke(*_components[i], method, MethodArg{argument});
-    if (!handled) Debug::LogWarning("SendMessage " + method + " has no receiver on \"" + _name + "\"");
+    Send(*this, method, MethodArg{argument});
 }
 
 Component* GameObject::FindInParent(const std::function<bool(const Component&)>& match,

@@ -90,7 +90,7 @@ private:
     friend class Component;
 
     void RemoveComponent(Component* component);
-    // Recomputes active-in-hierarchy below and including this object; returns whether it changed here.
+    // Recomputes active-in-hierarchy below and including this object.
     void RefreshActiveInHierarchy();
 
     std::string _tag = "Untagged";

@@ -28,16 +28,14 @@ GameObject* Copy(const GameObject* original, Transform* parent, Pose pose, const
         copy->SetName(original->name() + "(Clone)");
         Transform* t = copy->transform();
         const Transform* source = original->transform();
+        t->SetParent(parent, false);
         switch (pose) {
             case Pose::KeepWorld:
-                t->SetParent(parent, false);
                 t->SetPositionAndRotation(source->position(), source->rotation());
                 break;
             case Pose::KeepLocal:
-                t->SetParent(parent, false);
                 break;
             case Pose::Given:
-                t->SetParent(parent, false);
                 t->SetPositionAndRotation(position, rotation);
                 break;
         }

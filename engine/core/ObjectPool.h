@@ -10,9 +10,6 @@ namespace engine {
 // The inactive copies of one template, waiting to be spawned again. PoolManager fills and empties it.
 class ObjectPool {
 public:
-    explicit ObjectPool(const GameObject* original) : _template(const_cast<GameObject*>(original)) {}
-
-    GameObject* original() const { return _template.get(); }
     // Most copies kept waiting; 0 keeps any number. Copies despawned into a full pool are destroyed.
     int capacity = 0;
 
@@ -25,7 +22,6 @@ public:
     int freeCount() const;
 
 private:
-    Handle<GameObject> _template;
     std::vector<Handle<GameObject>> _free;
 };
 

@@ -42,7 +42,7 @@ Transform* PoolManager::PreloadHolder() {
 
 ObjectPool& PoolManager::PoolFor(const GameObject* original) {
     auto& pool = _pools[original->GetInstanceID()];
-    if (!pool) pool = std::make_unique<ObjectPool>(original);
+    if (!pool) pool = std::make_unique<ObjectPool>();
     return *pool;
 }
 
@@ -54,6 +54,15 @@ PoolManager::Copy* PoolManager::Find(const GameObject* object) {
 
 const PoolManager::Copy* PoolManager::Find(const GameObject* object) const {
     return const_cast<PoolManager*>(this)->Find(object);
+}
+
+// A new copy of the pool's template, in its first life.
+void PoolManager::Track(GameObject* copy, ObjectPool& pool, bool waiting) {
+    Copy& entry = _copies[copy->GetInstanceID()];
+    entry.pool = &pool;
+    entry.object = copy;
+    entry.waiting = waiting;
+    entry.life = 1;
 }
 
 GameObject* PoolManager::Spawn(const GameObject* original, const Vector3& position,
@@ -75,10 +84,7 @@ GameObject* PoolManager::Spawn(const GameObject* original, const Vector3& positi
     } else {
         copy = Instantiate(original, position, rotation, under);
         if (!copy) return nullptr;
-        Copy& entry = _copies[copy->GetInstanceID()];
-        entry.pool = &pool;
-        entry.object = copy;
-        entry.life = 1;
+        Track(copy, pool, false);
         // An inactive template makes inactive copies; a spawned one is always active.
         if (!copy->activeSelf()) copy->SetActive(true);
     }
@@ -127,11 +133,7 @@ void PoolManager::Preload(const GameObject* original, int count) {
         if (!copy) return;
         copy->SetActive(false);
         copy->transform()->SetParent(root(), false);
-        Copy& entry = _copies[copy->GetInstanceID()];
-        entry.pool = &pool;
-        entry.object = copy;
-        entry.waiting = true;
-        entry.life = 1;
+        Track(copy, pool, true);
         pool.Keep(copy);
     }
 }

@@ -66,6 +66,7 @@ private:
     };
 
     ObjectPool& PoolFor(const GameObject* original);
+    void Track(GameObject* copy, ObjectPool& pool, bool waiting);
     Copy* Find(const GameObject* object);
     const Copy* Find(const GameObject* object) const;
     Transform* PreloadHolder();
