@@ -102,16 +102,15 @@ void Animator::Rebind() {
     }
 }
 
-Animator::Parameter* Animator::FindParameter(int id, const std::string& label,
-                                             AnimatorControllerParameterType type) {
-    return const_cast<Parameter*>(static_cast<const Animator*>(this)->FindParameter(id, label, type));
+Animator::Parameter* Animator::FindParameter(NameOrHash key, AnimatorControllerParameterType type) {
+    return const_cast<Parameter*>(static_cast<const Animator*>(this)->FindParameter(key, type));
 }
 
-const Animator::Parameter* Animator::FindParameter(int id, const std::string& label,
+const Animator::Parameter* Animator::FindParameter(NameOrHash key,
                                                    AnimatorControllerParameterType type) const {
     const_cast<Animator*>(this)->EnsureBound();
     for (const Parameter& p : _parameters) {
-        if (p.hash != id) continue;
+        if (p.hash != key.hash) continue;
         if (p.type != type) {
             AnimationSystem::WarnOnce("animator-type:" + p.name, "animator parameter \"" + p.name +
                                                                      "\" is a " + TypeName(p.type) +
@@ -120,9 +119,22 @@ const Animator::Parameter* Animator::FindParameter(int id, const std::string& la
         }
         return &p;
     }
+    const std::string label = key.name ? *key.name : "#" + std::to_string(key.hash);
     AnimationSystem::WarnOnce("animator-param:" + label,
                               "animator parameter \"" + label + "\" does not exist");
     return nullptr;
+}
+
+template <class T>
+void Animator::SetParameter(NameOrHash key, AnimatorControllerParameterType type, T Parameter::*field,
+                            T value) {
+    if (Parameter* p = FindParameter(key, type)) p->*field = value;
+}
+
+template <class T>
+T Animator::GetParameter(NameOrHash key, AnimatorControllerParameterType type, T Parameter::*field) const {
+    const Parameter* p = FindParameter(key, type);
+    return p ? p->*field : T{};
 }
 
 bool Animator::HasParameter(int id) const {
@@ -135,58 +147,52 @@ bool Animator::HasParameter(int id) const {
 using P = AnimatorControllerParameterType;
 
 void Animator::SetBool(const std::string& name, bool value) {
-    if (Parameter* p = FindParameter(StringToHash(name), name, P::Bool)) p->boolValue = value;
+    SetParameter(name, P::Bool, &Parameter::boolValue, value);
 }
 void Animator::SetBool(int id, bool value) {
-    if (Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Bool)) p->boolValue = value;
+    SetParameter(id, P::Bool, &Parameter::boolValue, value);
 }
 bool Animator::GetBool(const std::string& name) const {
-    const Parameter* p = FindParameter(StringToHash(name), name, P::Bool);
-    return p && p->boolValue;
+    return GetParameter(name, P::Bool, &Parameter::boolValue);
 }
 bool Animator::GetBool(int id) const {
-    const Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Bool);
-    return p && p->boolValue;
+    return GetParameter(id, P::Bool, &Parameter::boolValue);
 }
 void Animator::SetInteger(const std::string& name, int value) {
-    if (Parameter* p = FindParameter(StringToHash(name), name, P::Int)) p->intValue = value;
+    SetParameter(name, P::Int, &Parameter::intValue, value);
 }
 void Animator::SetInteger(int id, int value) {
-    if (Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Int)) p->intValue = value;
+    SetParameter(id, P::Int, &Parameter::intValue, value);
 }
 int Animator::GetInteger(const std::string& name) const {
-    const Parameter* p = FindParameter(StringToHash(name), name, P::Int);
-    return p ? p->intValue : 0;
+    return GetParameter(name, P::Int, &Parameter::intValue);
 }
 int Animator::GetInteger(int id) const {
-    const Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Int);
-    return p ? p->intValue : 0;
+    return GetParameter(id, P::Int, &Parameter::intValue);
 }
 void Animator::SetFloat(const std::string& name, float value) {
-    if (Parameter* p = FindParameter(StringToHash(name), name, P::Float)) p->floatValue = value;
+    SetParameter(name, P::Float, &Parameter::floatValue, value);
 }
 void Animator::SetFloat(int id, float value) {
-    if (Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Float)) p->floatValue = value;
+    SetParameter(id, P::Float, &Parameter::floatValue, value);
 }
 float Animator::GetFloat(const std::string& name) const {
-    const Parameter* p = FindParameter(StringToHash(name), name, P::Float);
-    return p ? p->floatValue : 0.0f;
+    return GetParameter(name, P::Float, &Parameter::floatValue);
 }
 float Animator::GetFloat(int id) const {
-    const Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Float);
-    return p ? p->floatValue : 0.0f;
+    return GetParameter(id, P::Float, &Parameter::floatValue);
 }
 void Animator::SetTrigger(const std::string& name) {
-    if (Parameter* p = FindParameter(StringToHash(name), name, P::Trigger)) p->boolValue = true;
+    SetParameter(name, P::Trigger, &Parameter::boolValue, true);
 }
 void Animator::SetTrigger(int id) {
-    if (Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Trigger)) p->boolValue = true;
+    SetParameter(id, P::Trigger, &Parameter::boolValue, true);
 }
 void Animator::ResetTrigger(const std::string& name) {
-    if (Parameter* p = FindParameter(StringToHash(name), name, P::Trigger)) p->boolValue = false;
+    SetParameter(name, P::Trigger, &Parameter::boolValue, false);
 }
 void Animator::ResetTrigger(int id) {
-    if (Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Trigger)) p->boolValue = false;
+    SetParameter(id, P::Trigger, &Parameter::boolValue, false);
 }
 
 bool Animator::Find(int stateHash, int& layer, int& state) const {
