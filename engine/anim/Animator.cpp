@@ -237,52 +237,46 @@ void Animator::StartState(int layer, int state, float duration) {
     }
 }
 
+bool Animator::Locate(NameOrHash key, int& layer, int& state) {
+    if (!EnsureBound()) return false;
+    if (Find(key.hash, layer, state)) return true;
+    if (key.name)
+        AnimationSystem::WarnOnce("animator-state:" + *key.name,
+                                  "animator state \"" + *key.name + "\" does not exist");
+    else
+        AnimationSystem::WarnOnce("animator-state#" + std::to_string(key.hash),
+                                  "animator state #" + std::to_string(key.hash) + " does not exist");
+    return false;
+}
+
+void Animator::PlayState(NameOrHash key, int layer, float normalizedTime) {
+    int s = -1;
+    if (!Locate(key, layer, s)) return;
+    StartState(layer, s, 0.0f);
+    GraphState(layer, s)->SetNormalizedTime(normalizedTime);
+}
+
+void Animator::CrossFadeState(NameOrHash key, float duration, int layer) {
+    int s = -1;
+    if (!Locate(key, layer, s)) return;
+    if (_layers[layer].current == s && _layers[layer].next < 0) return;
+    StartState(layer, s, duration);
+}
+
 void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
-    if (!EnsureBound()) return;
-    int l = layer, s = -1;
-    if (!Find(StringToHash(stateName), l, s)) {
-        AnimationSystem::WarnOnce("animator-state:" + stateName,
-                                  "animator state \"" + stateName + "\" does not exist");
-        return;
-    }
-    StartState(l, s, 0.0f);
-    GraphState(l, s)->SetNormalizedTime(normalizedTime);
+    PlayState(stateName, layer, normalizedTime);
 }
 
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
-    if (!EnsureBound()) return;
-    int l = layer, s = -1;
-    if (!Find(stateNameHash, l, s)) {
-        AnimationSystem::WarnOnce("animator-state#" + std::to_string(stateNameHash),
-                                  "animator state #" + std::to_string(stateNameHash) + " does not exist");
-        return;
-    }
-    StartState(l, s, 0.0f);
-    GraphState(l, s)->SetNormalizedTime(normalizedTime);
+    PlayState(stateNameHash, layer, normalizedTime);
 }
 
 void Animator::CrossFade(const std::string& stateName, float duration, int layer) {
-    if (!EnsureBound()) return;
-    int l = layer, s = -1;
-    if (!Find(StringToHash(stateName), l, s)) {
-        AnimationSystem::WarnOnce("animator-state:" + stateName,
-                                  "animator state \"" + stateName + "\" does not exist");
-        return;
-    }
-    if (_layers[l].current == s && _layers[l].next < 0) return;
-    StartState(l, s, duration);
+    CrossFadeState(stateName, duration, layer);
 }
 
 void Animator::CrossFade(int stateNameHash, float duration, int layer) {
-    if (!EnsureBound()) return;
-    int l = layer, s = -1;
-    if (!Find(stateNameHash, l, s)) {
-        AnimationSystem::WarnOnce("animator-state#" + std::to_string(stateNameHash),
-                                  "animator state #" + std::to_string(stateNameHash) + " does not exist");
-        return;
-    }
-    if (_layers[l].current == s && _layers[l].next < 0) return;
-    StartState(l, s, duration);
+    CrossFadeState(stateNameHash, duration, layer);
 }
 
 AnimatorStateInfo Animator::InfoOf(int layer, int state) const {

@@ -90,7 +90,7 @@ private:
         float weight = 1.0f;
     };
 
-    // A parameter as the caller gave it: by name, or by hash alone. The name is kept only
+    // A parameter or state as the caller gave it: by name, or by hash alone. The name is kept only
     // for the message when nothing answers to it.
     struct NameOrHash {
         NameOrHash(const std::string& name) : hash(StringToHash(name)), name(&name) {}
@@ -106,6 +106,10 @@ private:
     template <class T>
     T GetParameter(NameOrHash key, AnimatorControllerParameterType type, T Parameter::*field) const;
     bool Find(int stateHash, int& layer, int& state) const;
+    // Find, reporting once a state that does not exist.
+    bool Locate(NameOrHash key, int& layer, int& state);
+    void PlayState(NameOrHash key, int layer, float normalizedTime);
+    void CrossFadeState(NameOrHash key, float duration, int layer);
     AnimationState* GraphState(int layer, int state);
     const AnimationState* ExistingGraphState(int layer, int state) const;
     AnimatorStateInfo InfoOf(int layer, int state) const;
