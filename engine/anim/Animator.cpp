@@ -437,12 +437,11 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
-    Engine::Current().Service<AnimationSystem>().Add(*this, *this);
+    AnimationSystem::Join(*this, *this);
 }
 
 void Animator::OnDisable() {
-    if (Engine* engine = Engine::TryCurrent())
-        if (auto* system = engine->FindService<AnimationSystem>()) system->Remove(*this);
+    AnimationSystem::Leave(*this);
 }
 
 AnimatedPose Animator::SampleAnimatedPose(const std::vector<Handle<Transform>>& bones) const {
