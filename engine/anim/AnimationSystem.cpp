@@ -16,6 +16,15 @@ AnimationSystem::AnimationSystem(Engine& engine) : _engine(engine) {
 
 AnimationSystem::~AnimationSystem() = default;
 
+void AnimationSystem::Join(Component& component, IAnimationTicked& ticked) {
+    Engine::Current().Service<AnimationSystem>().Add(component, ticked);
+}
+
+void AnimationSystem::Leave(Component& component) {
+    if (Engine* engine = Engine::TryCurrent())
+        if (auto* system = engine->FindService<AnimationSystem>()) system->Remove(component);
+}
+
 void AnimationSystem::Add(Component& component, IAnimationTicked& ticked) {
     for (const Entry& e : _entries)
         if (e.component.get() == &component) return;

@@ -21,9 +21,10 @@ public:
     explicit AnimationSystem(Engine& engine);
     ~AnimationSystem() override;
 
-    // Components add themselves when enabled and leave when disabled.
-    void Add(Component& component, IAnimationTicked& ticked);
-    void Remove(Component& component);
+    // Components join the current engine's pass when enabled and leave it when disabled; leaving
+    // is safe while the engine is being torn down.
+    static void Join(Component& component, IAnimationTicked& ticked);
+    static void Leave(Component& component);
 
     // Calls `method` on every component of `target` that has it; a method nobody has is reported
     // once per name.
@@ -36,6 +37,8 @@ private:
         Handle<Component> component;
         IAnimationTicked* ticked;
     };
+    void Add(Component& component, IAnimationTicked& ticked);
+    void Remove(Component& component);
     void Tick();
 
     Engine& _engine;

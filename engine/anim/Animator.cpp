@@ -102,16 +102,15 @@ void Animator::Rebind() {
     }
 }
 
-Animator::Parameter* Animator::FindParameter(int id, const std::string& label,
-                                             AnimatorControllerParameterType type) {
-    return const_cast<Parameter*>(static_cast<const Animator*>(this)->FindParameter(id, label, type));
+Animator::Parameter* Animator::FindParameter(NameOrHash key, AnimatorControllerParameterType type) {
+    return const_cast<Parameter*>(static_cast<const Animator*>(this)->FindParameter(key, type));
 }
 
-const Animator::Parameter* Animator::FindParameter(int id, const std::string& label,
+const Animator::Parameter* Animator::FindParameter(NameOrHash key,
                                                    AnimatorControllerParameterType type) const {
     const_cast<Animator*>(this)->EnsureBound();
     for (const Parameter& p : _parameters) {
-        if (p.hash != id) continue;
+        if (p.hash != key.hash) continue;
         if (p.type != type) {
             AnimationSystem::WarnOnce("animator-type:" + p.name, "animator parameter \"" + p.name +
                                                                      "\" is a " + TypeName(p.type) +
@@ -120,9 +119,22 @@ const Animator::Parameter* Animator::FindParameter(int id, const std::string& la
         }
         return &p;
     }
+    const std::string label = key.name ? *key.name : "#" + std::to_string(key.hash);
     AnimationSystem::WarnOnce("animator-param:" + label,
                               "animator parameter \"" + label + "\" does not exist");
     return nullptr;
+}
+
+template <class T>
+void Animator::SetParameter(NameOrHash key, AnimatorControllerParameterType type, T Parameter::*field,
+                            T value) {
+    if (Parameter* p = FindParameter(key, type)) p->*field = value;
+}
+
+template <class T>
+T Animator::GetParameter(NameOrHash key, AnimatorControllerParameterType type, T Parameter::*field) const {
+    const Parameter* p = FindParameter(key, type);
+    return p ? p->*field : T{};
 }
 
 bool Animator::HasParameter(int id) const {
@@ -135,58 +147,52 @@ bool Animator::HasParameter(int id) const {
 using P = AnimatorControllerParameterType;
 
 void Animator::SetBool(const std::string& name, bool value) {
-    if (Parameter* p = FindParameter(StringToHash(name), name, P::Bool)) p->boolValue = value;
+    SetParameter(name, P::Bool, &Parameter::boolValue, value);
 }
 void Animator::SetBool(int id, bool value) {
-    if (Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Bool)) p->boolValue = value;
+    SetParameter(id, P::Bool, &Parameter::boolValue, value);
 }
 bool Animator::GetBool(const std::string& name) const {
-    const Parameter* p = FindParameter(StringToHash(name), name, P::Bool);
-    return p && p->boolValue;
+    return GetParameter(name, P::Bool, &Parameter::boolValue);
 }
 bool Animator::GetBool(int id) const {
-    const Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Bool);
-    return p && p->boolValue;
+    return GetParameter(id, P::Bool, &Parameter::boolValue);
 }
 void Animator::SetInteger(const std::string& name, int value) {
-    if (Parameter* p = FindParameter(StringToHash(name), name, P::Int)) p->intValue = value;
+    SetParameter(name, P::Int, &Parameter::intValue, value);
 }
 void Animator::SetInteger(int id, int value) {
-    if (Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Int)) p->intValue = value;
+    SetParameter(id, P::Int, &Parameter::intValue, value);
 }
 int Animator::GetInteger(const std::string& name) const {
-    const Parameter* p = FindParameter(StringToHash(name), name, P::Int);
-    return p ? p->intValue : 0;
+    return GetParameter(name, P::Int, &Parameter::intValue);
 }
 int Animator::GetInteger(int id) const {
-    const Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Int);
-    return p ? p->intValue : 0;
+    return GetParameter(id, P::Int, &Parameter::intValue);
 }
 void Animator::SetFloat(const std::string& name, float value) {
-    if (Parameter* p = FindParameter(StringToHash(name), name, P::Float)) p->floatValue = value;
+    SetParameter(name, P::Float, &Parameter::floatValue, value);
 }
 void Animator::SetFloat(int id, float value) {
-    if (Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Float)) p->floatValue = value;
+    SetParameter(id, P::Float, &Parameter::floatValue, value);
 }
 float Animator::GetFloat(const std::string& name) const {
-    const Parameter* p = FindParameter(StringToHash(name), name, P::Float);
-    return p ? p->floatValue : 0.0f;
+    return GetParameter(name, P::Float, &Parameter::floatValue);
 }
 float Animator::GetFloat(int id) const {
-    const Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Float);
-    return p ? p->floatValue : 0.0f;
+    return GetParameter(id, P::Float, &Parameter::floatValue);
 }
 void Animator::SetTrigger(const std::string& name) {
-    if (Parameter* p = FindParameter(StringToHash(name), name, P::Trigger)) p->boolValue = true;
+    SetParameter(name, P::Trigger, &Parameter::boolValue, true);
 }
 void Animator::SetTrigger(int id) {
-    if (Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Trigger)) p->boolValue = true;
+    SetParameter(id, P::Trigger, &Parameter::boolValue, true);
 }
 void Animator::ResetTrigger(const std::string& name) {
-    if (Parameter* p = FindParameter(StringToHash(name), name, P::Trigger)) p->boolValue = false;
+    SetParameter(name, P::Trigger, &Parameter::boolValue, false);
 }
 void Animator::ResetTrigger(int id) {
-    if (Parameter* p = FindParameter(id, "#" + std::to_string(id), P::Trigger)) p->boolValue = false;
+    SetParameter(id, P::Trigger, &Parameter::boolValue, false);
 }
 
 bool Animator::Find(int stateHash, int& layer, int& state) const {
@@ -231,52 +237,46 @@ void Animator::StartState(int layer, int state, float duration) {
     }
 }
 
+bool Animator::Locate(NameOrHash key, int& layer, int& state) {
+    if (!EnsureBound()) return false;
+    if (Find(key.hash, layer, state)) return true;
+    if (key.name)
+        AnimationSystem::WarnOnce("animator-state:" + *key.name,
+                                  "animator state \"" + *key.name + "\" does not exist");
+    else
+        AnimationSystem::WarnOnce("animator-state#" + std::to_string(key.hash),
+                                  "animator state #" + std::to_string(key.hash) + " does not exist");
+    return false;
+}
+
+void Animator::PlayState(NameOrHash key, int layer, float normalizedTime) {
+    int s = -1;
+    if (!Locate(key, layer, s)) return;
+    StartState(layer, s, 0.0f);
+    GraphState(layer, s)->SetNormalizedTime(normalizedTime);
+}
+
+void Animator::CrossFadeState(NameOrHash key, float duration, int layer) {
+    int s = -1;
+    if (!Locate(key, layer, s)) return;
+    if (_layers[layer].current == s && _layers[layer].next < 0) return;
+    StartState(layer, s, duration);
+}
+
 void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
-    if (!EnsureBound()) return;
-    int l = layer, s = -1;
-    if (!Find(StringToHash(stateName), l, s)) {
-        AnimationSystem::WarnOnce("animator-state:" + stateName,
-                                  "animator state \"" + stateName + "\" does not exist");
-        return;
-    }
-    StartState(l, s, 0.0f);
-    GraphState(l, s)->SetNormalizedTime(normalizedTime);
+    PlayState(stateName, layer, normalizedTime);
 }
 
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
-    if (!EnsureBound()) return;
-    int l = layer, s = -1;
-    if (!Find(stateNameHash, l, s)) {
-        AnimationSystem::WarnOnce("animator-state#" + std::to_string(stateNameHash),
-                                  "animator state #" + std::to_string(stateNameHash) + " does not exist");
-        return;
-    }
-    StartState(l, s, 0.0f);
-    GraphState(l, s)->SetNormalizedTime(normalizedTime);
+    PlayState(stateNameHash, layer, normalizedTime);
 }
 
 void Animator::CrossFade(const std::string& stateName, float duration, int layer) {
-    if (!EnsureBound()) return;
-    int l = layer, s = -1;
-    if (!Find(StringToHash(stateName), l, s)) {
-        AnimationSystem::WarnOnce("animator-state:" + stateName,
-                                  "animator state \"" + stateName + "\" does not exist");
-        return;
-    }
-    if (_layers[l].current == s && _layers[l].next < 0) return;
-    StartState(l, s, duration);
+    CrossFadeState(stateName, duration, layer);
 }
 
 void Animator::CrossFade(int stateNameHash, float duration, int layer) {
-    if (!EnsureBound()) return;
-    int l = layer, s = -1;
-    if (!Find(stateNameHash, l, s)) {
-        AnimationSystem::WarnOnce("animator-state#" + std::to_string(stateNameHash),
-                                  "animator state #" + std::to_string(stateNameHash) + " does not exist");
-        return;
-    }
-    if (_layers[l].current == s && _layers[l].next < 0) return;
-    StartState(l, s, duration);
+    CrossFadeState(stateNameHash, duration, layer);
 }
 
 AnimatorStateInfo Animator::InfoOf(int layer, int state) const {
@@ -437,12 +437,11 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
-    Engine::Current().Service<AnimationSystem>().Add(*this, *this);
+    AnimationSystem::Join(*this, *this);
 }
 
 void Animator::OnDisable() {
-    if (Engine* engine = Engine::TryCurrent())
-        if (auto* system = engine->FindService<AnimationSystem>()) system->Remove(*this);
+    AnimationSystem::Leave(*this);
 }
 
 AnimatedPose Animator::SampleAnimatedPose(const std::vector<Handle<Transform>>& bones) const {

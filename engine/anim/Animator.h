@@ -90,10 +90,26 @@ private:
         float weight = 1.0f;
     };
 
-    Parameter* FindParameter(int id, const std::string& label, AnimatorControllerParameterType type);
-    const Parameter* FindParameter(int id, const std::string& label,
-                                   AnimatorControllerParameterType type) const;
+    // A parameter or state as the caller gave it: by name, or by hash alone. The name is kept only
+    // for the message when nothing answers to it.
+    struct NameOrHash {
+        NameOrHash(const std::string& name) : hash(StringToHash(name)), name(&name) {}
+        NameOrHash(int hash) : hash(hash) {}
+        int hash;
+        const std::string* name = nullptr;
+    };
+
+    Parameter* FindParameter(NameOrHash key, AnimatorControllerParameterType type);
+    const Parameter* FindParameter(NameOrHash key, AnimatorControllerParameterType type) const;
+    template <class T>
+    void SetParameter(NameOrHash key, AnimatorControllerParameterType type, T Parameter::*field, T value);
+    template <class T>
+    T GetParameter(NameOrHash key, AnimatorControllerParameterType type, T Parameter::*field) const;
     bool Find(int stateHash, int& layer, int& state) const;
+    // Find, reporting once a state that does not exist.
+    bool Locate(NameOrHash key, int& layer, int& state);
+    void PlayState(NameOrHash key, int layer, float normalizedTime);
+    void CrossFadeState(NameOrHash key, float duration, int layer);
     AnimationState* GraphState(int layer, int state);
     const AnimationState* ExistingGraphState(int layer, int state) const;
     AnimatorStateInfo InfoOf(int layer, int state) const;

@@ -35,12 +35,11 @@ void ClipPlayer::Awake() {
 }
 
 void ClipPlayer::OnEnable() {
-    Engine::Current().Service<AnimationSystem>().Add(*this, *this);
+    AnimationSystem::Join(*this, *this);
 }
 
 void ClipPlayer::OnDisable() {
-    if (Engine* engine = Engine::TryCurrent())
-        if (auto* system = engine->FindService<AnimationSystem>()) system->Remove(*this);
+    AnimationSystem::Leave(*this);
 }
 
 void ClipPlayer::AnimationTick(float deltaTime) {

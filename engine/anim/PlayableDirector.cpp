@@ -74,12 +74,11 @@ void PlayableDirector::Awake() {
 }
 
 void PlayableDirector::OnEnable() {
-    Engine::Current().Service<AnimationSystem>().Add(*this, *this);
+    AnimationSystem::Join(*this, *this);
 }
 
 void PlayableDirector::OnDisable() {
-    if (Engine* engine = Engine::TryCurrent())
-        if (auto* system = engine->FindService<AnimationSystem>()) system->Remove(*this);
+    AnimationSystem::Leave(*this);
 }
 
 bool PlayableDirector::FireSignals(double from, double to, bool fromStart) {

@@ -82,12 +82,11 @@ void SkeletonGraphic::SetSlotsToSetupPose() {
 }
 
 void SkeletonGraphic::OnEnable() {
-    Engine::Current().Service<AnimationSystem>().Add(*this, *this);
+    AnimationSystem::Join(*this, *this);
 }
 
 void SkeletonGraphic::OnDisable() {
-    if (Engine* engine = Engine::TryCurrent())
-        if (auto* system = engine->FindService<AnimationSystem>()) system->Remove(*this);
+    AnimationSystem::Leave(*this);
 }
 
 void SkeletonGraphic::AnimationTick(float deltaTime) {

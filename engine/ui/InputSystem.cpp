@@ -166,6 +166,11 @@ static Vector2 ClampToScreen(Vector2 p) {
     return {std::clamp(p.x, 0.0f, w), std::clamp(p.y, 0.0f, h)};
 }
 
+void InputSystem::MoveMouseTo(Vector2 p) {
+    _mouse._delta += p - _mouse._position;
+    _mouse._position = p;
+}
+
 TouchControl* InputSystem::FindTouch(int touchId) {
     for (TouchControl& t : _touchscreen._touches)
         if (t._touchId == touchId && t.isInProgress()) return &t;
@@ -191,24 +196,16 @@ void InputSystem::Apply(const InputEvent& e) {
                                   " is outside the screen, ignored");
                 return;
             }
-            _mouse._delta += e.value - _mouse._position;
-            _mouse._position = e.value;
+            MoveMouseTo(e.value);
             _mouse._placed = true;
             _mouse._leftButton.Press();
             return;
-        case Kind::PointerMove: {
-            const Vector2 p = ClampToScreen(e.value);
-            _mouse._delta += p - _mouse._position;
-            _mouse._position = p;
+        case Kind::PointerMove:
+            MoveMouseTo(ClampToScreen(e.value));
             _mouse._placed = true;
             return;
-        }
         case Kind::PointerUp:
-            if (e.hasPosition) {
-                const Vector2 p = ClampToScreen(e.value);
-                _mouse._delta += p - _mouse._position;
-                _mouse._position = p;
-            }
+            if (e.hasPosition) MoveMouseTo(ClampToScreen(e.value));
             _mouse._leftButton.Release();
             return;
         case Kind::TouchDown: {

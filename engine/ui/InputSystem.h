@@ -79,6 +79,8 @@ private:
     void BeginInputFrame();
     void Apply(const InputEvent& event);
     bool OnScreen(Vector2 p) const;
+    // The frame's mouse delta adds up every move.
+    void MoveMouseTo(Vector2 p);
     TouchControl* FindTouch(int touchId);
     void SetActionInjection(const std::string& name, float value);
 

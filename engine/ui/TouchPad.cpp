@@ -1,6 +1,5 @@
 #include "engine/ui/TouchPad.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -9,14 +8,6 @@ namespace engine {
 
 Vector2 TouchPad::Delta(const std::string& name) {
     return InputSystem::Current().PadDelta(name);
-}
-
-TouchPad* TouchPad::Find(const std::string& name) {
-    for (Component* c : Engine::Current().allComponents())
-        if (auto* pad = dynamic_cast<TouchPad*>(c);
-            pad && pad->padName == name && pad->gameObject()->activeInHierarchy())
-            return pad;
-    return nullptr;
 }
 
 void TouchPad::Awake() {

@@ -22,7 +22,6 @@ public:
     static Vector2 Delta(const std::string& name);
     static float Horizontal(const std::string& name) { return Delta(name).x; }
     static float Vertical(const std::string& name) { return Delta(name).y; }
-    static TouchPad* Find(const std::string& name);
 
     void Awake() override;
     void OnDestroy() override;
