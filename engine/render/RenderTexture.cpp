@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistration.h"
+#include "engine/render/detail/PixelByte.h"
 
 namespace engine {
 
@@ -28,9 +29,6 @@ public:
     Handle<RenderTexture> active;
 };
 
-uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
 }  // namespace
 
 RenderTexture::RenderTexture(int width_, int height_, int depth_, RenderTextureFormat format_)
@@ -49,7 +47,8 @@ bool RenderTexture::Create() {
 
 void RenderTexture::Clear(const Color& color) {
     if (!Create()) return;
-    const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    const uint8_t rgba[4] = {detail::PixelByte(color.r), detail::PixelByte(color.g),
+                             detail::PixelByte(color.b), detail::PixelByte(color.a)};
     for (size_t i = 0; i < _pixels.size(); i += 4)
         std::copy(rgba, rgba + 4, _pixels.begin() + static_cast<std::ptrdiff_t>(i));
 }
@@ -63,10 +62,10 @@ Color RenderTexture::GetPixel(int x, int y) const {
 void RenderTexture::SetPixel(int x, int y, const Color& color) {
     if (!Create() || x < 0 || y < 0 || x >= width || y >= height) return;
     const size_t i = (static_cast<size_t>(y) * width + x) * 4;
-    _pixels[i] = ToByte(color.r);
-    _pixels[i + 1] = ToByte(color.g);
-    _pixels[i + 2] = ToByte(color.b);
-    _pixels[i + 3] = ToByte(color.a);
+    _pixels[i] = detail::PixelByte(color.r);
+    _pixels[i + 1] = detail::PixelByte(color.g);
+    _pixels[i + 2] = detail::PixelByte(color.b);
+    _pixels[i + 3] = detail::PixelByte(color.a);
 }
 
 RenderTexture* RenderTexture::active() {

@@ -7,14 +7,9 @@
 #include "engine/core/Debug.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/detail/PixelByte.h"
 
 namespace engine {
-
-namespace {
-uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-}  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format)
     : _width(width), _height(height), _format(format) {
@@ -41,10 +36,10 @@ Color Texture2D::GetPixel(int x, int y) const {
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
     const size_t i = (static_cast<size_t>(y) * _width + x) * channels();
-    _pixels[i] = ToByte(color.r);
-    _pixels[i + 1] = ToByte(color.g);
-    _pixels[i + 2] = ToByte(color.b);
-    if (channels() == 4) _pixels[i + 3] = ToByte(color.a);
+    _pixels[i] = detail::PixelByte(color.r);
+    _pixels[i + 1] = detail::PixelByte(color.g);
+    _pixels[i + 2] = detail::PixelByte(color.b);
+    if (channels() == 4) _pixels[i + 3] = detail::PixelByte(color.a);
 }
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
